@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <regex>
 #include <string_view>
 
 #include "app/error.h"
-#include "app/number_text.h"
+#include "cli/number_scanner.h"
 
 namespace bravik::cli {
 
@@ -61,7 +60,7 @@ struct PlankBox {
 PlankBox ParsePlankField(const std::string& name, const std::string& value) {
     for (int o = 0; o < 3; ++o) {
         if (name == kPlankOptions[static_cast<std::size_t>(o)]) {
-            const double k = Number(value, name);
+            const double k = ScanNumber(value, name);
             if (k != std::floor(k) || k < 1 || k > 5) throw BravikError(name + " takes a plank number from 1 to 5");
             return {static_cast<int>(k) - 1, nullptr, o};
         }
@@ -72,7 +71,6 @@ PlankBox ParsePlankField(const std::string& name, const std::string& value) {
     if (column == nullptr || row.size() != 1 || row[0] < '1' || row[0] > '5')
         throw BravikError("unknown planks field \"" + name + "\" (ROW.FIELD with ROW 1 to 5 and FIELD aft, mid, fwd, "
                           "angle; or sheer=K, transom-turn=K, bow-turn=K)");
-    Number(value, name);
     return {row[0] - '1', column, -1};
 }
 
@@ -95,16 +93,6 @@ Fields KeyValues(const std::vector<std::string>& words) {
     return fields;
 }
 
-double Number(const std::string& text, const std::string& what) {
-    static const std::regex kNumber(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-    const std::string n = NormaliseNumberText(text);
-    if (!std::regex_match(n, kNumber)) throw BravikError(what + " is not a number: \"" + text + "\"");
-    const double v = LenientNumber(n);
-    if (v == 0 && n.find_first_of("123456789") != std::string::npos)
-        throw BravikError(what + " is out of range: \"" + text + "\"");   // beyond what a double holds
-    return v;
-}
-
 std::string ScreenTitle(const std::string& form) {
     if (form == "bouchain1") return "the bottom screen";
     if (form == "bouchain2") return "the planks screen";
@@ -117,13 +105,11 @@ void CheckScreenFields(const std::string& form, const std::vector<std::string>& 
         if (form == "bouchain1") {
             if (Find(kBottomBoxes, name) == nullptr)
                 throw BravikError("unknown bottom field \"" + name + "\" (fields: " + Names(kBottomBoxes) + ")");
-            Number(value, name);
         } else if (form == "bouchain2") {
             ParsePlankField(name, value);
         } else {
             if (Find(kAutoPlankBoxes, name) == nullptr)
                 throw BravikError("unknown autoplank field \"" + name + "\" (fields: " + Names(kAutoPlankBoxes) + ")");
-            Number(value, name);
         }
     }
 }
@@ -174,7 +160,6 @@ void TypeOverlapFields(overlap1& screen, const Fields& fields) {
         const BoxName* b = Find(kOverlapBoxes, name);
         if (b == nullptr)
             throw BravikError("unknown overlap field \"" + name + "\" (fields: " + Names(kOverlapBoxes) + ", choice)");
-        Number(value, name);
         const auto i = static_cast<std::size_t>(b->index);
         if (b->column == 1) {
             screen.Text1[i].text = value;

@@ -20,14 +20,11 @@ using Fields = std::vector<std::pair<std::string, std::string>>;   // name, type
 std::pair<std::string, std::string> KeyValue(const std::string& word);
 Fields KeyValues(const std::vector<std::string>& words);
 
-// A number as a person types it (a comma or a point); throws BravikError
-// naming `what` when the text is not a finite number.
-double Number(const std::string& text, const std::string& what);
-
 // "the bottom screen", ... for messages.
 std::string ScreenTitle(const std::string& form);
 
-// Throws BravikError for an unknown field or a value that is not a number.
+// Throws BravikError for an unknown field or a plank option that is not a
+// plank number. A box's text goes to the screen as given: the screen reads it.
 void CheckScreenFields(const std::string& form, const std::vector<std::string>& args);
 
 // Type into the boxes as a person would (each change handler runs).

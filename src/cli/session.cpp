@@ -10,6 +10,7 @@
 #include "app/number_text.h"
 #include "cli/box_fields.h"
 #include "cli/design_dump.h"
+#include "cli/number_scanner.h"
 #include "export/development_dxf.h"
 #include "export/development_xyz.h"
 #include "export/lines_dxf.h"
@@ -356,8 +357,8 @@ void Session::Station(const std::vector<std::string>& args) {
 
 void Session::Zoom(const std::vector<std::string>& args) {
     if (args.size() != 4) throw BravikError("usage: zoom X1 Y1 X2 Y2 (twips on the drawing)");
-    const double x1 = Number(args[0], "X1"), y1 = Number(args[1], "Y1");
-    const double x2 = Number(args[2], "X2"), y2 = Number(args[3], "Y2");
+    const double x1 = ScanNumber(args[0], "X1"), y1 = ScanNumber(args[1], "Y1");
+    const double x2 = ScanNumber(args[2], "X2"), y2 = ScanNumber(args[3], "Y2");
     board_.Plan1_MouseDown(kLeftButton, 0, x1, y1);
     board_.Plan1_MouseMove(kLeftButton, 0, x2, y2);
     board_.Plan1_MouseUp(kLeftButton, 0, x2, y2);
@@ -366,7 +367,7 @@ void Session::Zoom(const std::vector<std::string>& args) {
 
 void Session::Pan(const std::vector<std::string>& args) {
     if (args.size() != 2) throw BravikError("usage: pan DX DY (twips on the drawing)");
-    const double dx = Number(args[0], "DX"), dy = Number(args[1], "DY");
+    const double dx = ScanNumber(args[0], "DX"), dy = ScanNumber(args[1], "DY");
     const double x = kPlanWidth / 2, y = kPlanHeight / 2;
     board_.Plan1_MouseDown(kRightButton, 0, x, y);
     board_.Plan1_MouseMove(kRightButton, 0, x + dx, y + dy);
@@ -509,15 +510,15 @@ void Session::OpenHydroScreens() {
 }
 
 void Session::Hydro(const std::vector<std::string>& args) {
-    std::optional<double> displacement, waterline, pitch;
+    bool displacement = false, waterline = false, pitch = false;
     std::string given[3];
     for (const auto& [name, value] : KeyValues(args)) {
-        if (name == "displacement") displacement = Number(value, name), given[0] = value;
-        else if (name == "waterline") waterline = Number(value, name), given[1] = value;
-        else if (name == "pitch") pitch = Number(value, name), given[2] = value;
+        if (name == "displacement") displacement = true, given[0] = value;
+        else if (name == "waterline") waterline = true, given[1] = value;
+        else if (name == "pitch") pitch = true, given[2] = value;
         else throw BravikError("unknown hydro field \"" + name + "\" (displacement, waterline, pitch)");
     }
-    if (displacement.has_value() == waterline.has_value())
+    if (displacement == waterline)
         throw BravikError("hydro takes displacement=V or waterline=Z");
     OpenHydroScreens();
     if (pitch) hydro_.Text3[0].text = given[2];
@@ -545,7 +546,6 @@ void Session::Mass(const std::vector<std::string>& args) {
             for (const auto& b : kMassBoxes) names += (names.empty() ? "" : ", ") + std::string(b.name);
             throw BravikError("unknown mass field \"" + name + "\" (fields: " + names + ")");
         }
-        Number(value, name);
     }
     OpenHydroScreens();
     for (const auto& [name, value] : typed) {

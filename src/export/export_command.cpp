@@ -17,11 +17,20 @@ std::string FirstCharacters(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, pos));
 }
 
-std::string ExportFileBase(const std::string& hullName) { return FirstCharacters(hullName, 15); }
+std::string ExportFileBase(const std::string& hullName) { return FileNamePart(FirstCharacters(hullName, 15)); }
 
-std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request) {
-    BusyPointer busy(ui);
-    return dialogs.ShowSave(request);
+std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request,
+                                        std::string_view failureTitle) {
+    std::optional<FileChoice> choice;
+    {
+        BusyPointer busy(ui);
+        choice = dialogs.ShowSave(request);
+    }
+    if (choice && !IsUsableFileName(choice->fileTitle)) {
+        dialogs.MessageBox(UnusableFileNameMessage(choice->fileTitle), std::string(kProgramName) + std::string(failureTitle));
+        return std::nullopt;
+    }
+    return choice;
 }
 
 bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::string_view failureTitle,
@@ -44,7 +53,7 @@ bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::str
 
 bool SaveExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request, std::string_view failureTitle,
                     const std::function<void(TextFileWriter&)>& write) {
-    const auto choice = AskExportFile(ui, dialogs, request);
+    const auto choice = AskExportFile(ui, dialogs, request, failureTitle);
     return choice && WriteExportFile(ui, dialogs, choice->path, failureTitle, write);
 }
 

@@ -11,6 +11,7 @@
 #include "app/dialogs.h"
 #include "app/ui.h"
 #include "files/atomic_file.h"
+#include "files/data_file_names.h"
 
 namespace bravik {
 
@@ -24,12 +25,14 @@ std::string HullNameFromFileTitle(const std::string& fileTitle);
 std::string FirstCharacters(std::string_view text, std::size_t count);
 
 // The base of the development and station files' default names: the first
-// 15 characters of the hull name.
+// 15 characters of the hull name, as FileNamePart makes it safe.
 std::string ExportFileBase(const std::string& hullName);
 
 // Shows the save dialog under the hourglass; std::nullopt when the user
-// cancelled.
-std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request);
+// cancelled, or chose a name that names no file (empty, "." or ".."), which
+// ends in a message box titled "Bravik2005" followed by `failureTitle`.
+std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request,
+                                        std::string_view failureTitle);
 
 // Builds the file content with `write` and commits it atomically to `path`,
 // under the hourglass. Any failure, while building or writing, leaves an

@@ -48,7 +48,8 @@ void WriteLinesXyz(const HullDesign& d, std::int16_t language, TextFileWriter& o
 
 void fmenu_S_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
-    const auto choice = AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", d.hullName + ".XYZ"});
+    const auto choice = AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", FileNamePart(d.hullName) + ".XYZ"},
+                                      " - Saving Hull XYZ");
     if (!choice) return;
     d.hullName = HullNameFromFileTitle(choice->fileTitle);
     board.Text2.text = d.hullName;

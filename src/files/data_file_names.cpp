@@ -15,4 +15,19 @@ std::string DataFilePath(std::string_view path) {
     return std::string(path.substr(0, nameStart)) + NameBeforeExtension(path.substr(nameStart)) + ".D50";
 }
 
+std::string FileNamePart(std::string_view hullName) {
+    std::string out(hullName);
+    for (char& c : out)
+        if (c == '/' || c == '\\') c = '_';
+    return out;
+}
+
+bool IsUsableFileName(std::string_view fileName) {
+    return !fileName.empty() && fileName != "." && fileName != "..";
+}
+
+std::string UnusableFileNameMessage(std::string_view fileName) {
+    return "\"" + std::string(fileName) + "\" is not a usable file name: give the file a name other than \"\", \".\" or \"..\"";
+}
+
 }  // namespace bravik

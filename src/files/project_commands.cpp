@@ -118,8 +118,13 @@ void fmenu_Open_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs)
 void fmenu_S_Data_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
     const auto choice = dialogs.ShowSave(
-        {kProductName, "Data Bravik2000|*.D50|All files|*.*", "Bravik2000", d.hullName + ".D50"});
+        {kProductName, "Data Bravik2000|*.D50|All files|*.*", "Bravik2000", FileNamePart(d.hullName) + ".D50"});
     if (!choice) return;
+    if (!IsUsableFileName(choice->fileTitle)) {
+        ui.SetMousePointer(MousePointer::Default);
+        dialogs.MessageBox(UnusableFileNameMessage(choice->fileTitle), Titled(" Saving Data"));
+        return;
+    }
 
     const std::string path = DataFilePath(choice->path);
     // The file carries the new hull name; the record keeps it only once the

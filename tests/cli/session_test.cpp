@@ -9,6 +9,7 @@
 
 #include "app/application.h"
 #include "default_hull.h"
+#include "cli/script_words.h"
 #include "cli/session.h"
 #include "export/lines_dxf.h"
 #include "export/lines_xyz.h"
@@ -30,10 +31,7 @@ Outcome RunCommands(const std::vector<std::string>& commands, bool keepGoing = f
     std::deque<ScriptLine> lines;
     int n = 0;
     for (const auto& c : commands) {
-        std::istringstream words(c);
-        ScriptLine line{"test:" + std::to_string(++n), {}};
-        for (std::string w; words >> w;) line.words.push_back(w);
-        lines.push_back(line);
+        lines.push_back({"test:" + std::to_string(++n), SplitWords(c)});
     }
     std::ostringstream out, log;
     Session session(out, log, keepGoing);
@@ -123,7 +121,7 @@ TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
         const char* message;
     } cases[] = {
         {{"bottom", "frob 3"}, "test:2", "unknown command \"frob\""},
-        {{"bottom length=abc"}, "test:1", "length is not a number"},
+        {{"bottom", "zoom 1 2 x 4"}, "test:2", "X2 is not a number"},
         {{"bottom lenght=6"}, "test:1", "unknown bottom field \"lenght\""},
         {{"planks 7.fwd=1"}, "test:1", "unknown planks field"},
         {{"bottom", "open /nonexistent/none.D50"}, "test:2", "open failed"},
@@ -151,6 +149,52 @@ TEST_F(CliTest, KeepGoingTypesIntoTheScreenStillOpen) {
     EXPECT_EQ(j["midshipIndex"], 52);   // 4.2 snapped on a 6.5 m hull: (52 - 1) · 6.5 / 80 = 4.14375
 }
 
+TEST_F(CliTest, BoxesTakeTheTextAsTypedAndTheScreenReadsIt) {
+    // The screen reads a box by its leading number: "7m" is 7 metres.
+    const auto typed = RunCommands({"bottom length=7m", "dump " + Path("d.json")});
+    ASSERT_EQ(typed.code, 0) << typed.log;
+    const auto j = nlohmann::json::parse(ReadFile(Path("d.json")));
+    EXPECT_NEAR(j["lines"][0]["X"][82].get<double>(), 7, 1e-12);
+
+    // An emptied box, letters, or a number too long for any double reach the
+    // screen, which corrects them; nothing crashes.
+    const std::string huge(25000, '1');
+    for (const std::string& value : {std::string(), std::string("abc"), huge}) {
+        const auto r = RunCommands({"bottom length=" + value});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.log.find("validation refused"), std::string::npos) << r.log;
+        EXPECT_NE(r.out.find("length = .1 (orange)"), std::string::npos) << r.out;
+    }
+    const auto zoom = RunCommands({"bottom", "zoom " + huge + " 0 100 100"});
+    EXPECT_EQ(zoom.code, 1);
+    EXPECT_NE(zoom.log.find("X1 is too long for a number: 25000 characters"), std::string::npos) << zoom.log;
+}
+
+TEST_F(CliTest, AHullNameNeverLeavesTheChosenFolder) {
+    const fs::path out = dir_ / "a" / "b" / "out";
+    const auto r = RunCommands({"planks", "name ../../ev", "export dev-xyz " + out.string(),
+                                "export lines-xyz " + out.string() + "/", "save " + out.string() + "/"});
+    ASSERT_EQ(r.code, 0) << r.log;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+        if (!e.is_regular_file()) continue;
+        EXPECT_EQ(e.path().parent_path(), out) << e.path();
+    }
+    EXPECT_TRUE(fs::exists(out / ".._.._EV_P1.XYZ"));
+    EXPECT_TRUE(fs::exists(out / ".._.._EV.XYZ"));
+
+    // A chosen name that names no file is refused and the hull keeps its name.
+    for (const std::string& path : {std::string("\"\""), Path(".."), Path(".")}) {
+        const auto refused = RunCommands({"bottom", "save " + path, "dump " + Path("d.json")});
+        EXPECT_EQ(refused.code, 1) << path;
+        EXPECT_NE(refused.log.find("save failed: \""), std::string::npos) << refused.log;
+        EXPECT_NE(refused.log.find("is not a usable file name"), std::string::npos) << refused.log;
+        const auto lines = RunCommands({"planks", "export lines-xyz " + path});
+        EXPECT_NE(lines.log.find("export lines-xyz failed: "), std::string::npos) << lines.log;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / ".D50"));
+    EXPECT_FALSE(fs::exists(".D50"));
+}
+
 TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 other-overlap=18 first-overlap=9 choice=lap",
                                 "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF")});
@@ -166,13 +210,13 @@ TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
 
 TEST_F(CliTest, BinaryReadsScriptsAndReportsTheScriptLine) {
     const std::string script = Path("hull.txt");
-    std::ofstream(script) << "# the default hull\nbottom\n\nplanks 1.angle=oops\n";
+    std::ofstream(script) << "# the default hull\nbottom\n\npan 1 oops\n";
     const std::string command = std::string(BRAVIK_CLI_PATH) + " " + script + " > " + Path("out.txt") + " 2> " +
                                 Path("err.txt");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(ReadFile(Path("err.txt")).find(script + ":4: 1.angle is not a number"), std::string::npos)
+    EXPECT_NE(ReadFile(Path("err.txt")).find(script + ":4: DY is not a number"), std::string::npos)
         << ReadFile(Path("err.txt"));
 
     const std::string missing = std::string(BRAVIK_CLI_PATH) + " " + Path("none.txt") + " 2> " + Path("err2.txt");
