@@ -90,15 +90,16 @@ void ComputeKeelHeights(HullDesign& d) {
     d.heightAft(0) = BottomHeight(d, d.sternX(0), 0);
     d.heightAtMaxBeam(0) = BottomHeight(d, d.maxBeamX(1), 0);
     // Lines 2 to 4 always, whatever the number of planks: no upper chine
-    // starts below the one under it at the three stations.
+    // starts below the one under it at the three stations. Their ends
+    // (lineLength, sternX) stay as the upper lines in memory were computed
+    // with them: the planks' validation computes them again, and a design
+    // saved after the bottom alone must open to the same upper lines.
     for (int n = 2; n <= 4; ++n) {
         if (d.heightFwd(n) < d.heightFwd(n - 1)) d.heightFwd(n) = d.heightFwd(n - 1);
         if (d.heightAtMaxBeam(n) < d.heightAtMaxBeam(n - 1))
             d.heightAtMaxBeam(n) = d.heightAtMaxBeam(n - 1);
         if (d.heightAft(n) < d.heightAft(n - 1)) d.heightAft(n) = d.heightAft(n - 1);
-        d.lineLength(n) = d.lineLength(0);
         d.maxBeamX(n) = d.maxBeamX(1);
-        d.sternX(n) = d.sternX(0);
     }
 }
 

@@ -195,6 +195,30 @@ TEST_F(CliTest, AHullNameNeverLeavesTheChosenFolder) {
     EXPECT_FALSE(fs::exists(".D50"));
 }
 
+TEST_F(CliTest, OpenThenSaveKeepsTheDesignAndItsLines) {
+    // A file of this program and a file of another release: saving what was
+    // opened gives a file that opens to the same lines and saves to the same
+    // bytes.
+    const std::string dory = std::string(TEST_DATA_DIR) + "/files/dory.D50";
+    for (const char* folder : {"a", "b", "c"}) fs::create_directories(dir_ / folder);
+    for (const std::string& first : {Path("a/H.D50"), dory}) {
+        const auto r = RunCommands({"planks", "save " + Path("a/H.D50"), "open " + first, "save " + Path("b/H.D50"),
+                                    "dump " + Path("b.json"), "open " + Path("b/H.D50"), "save " + Path("c/H.D50"),
+                                    "dump " + Path("c.json")});
+        ASSERT_EQ(r.code, 0) << r.log;
+        if (first != dory) {
+            EXPECT_EQ(ReadFile(Path("a/H.D50")), ReadFile(Path("b/H.D50")));
+        }
+        EXPECT_EQ(ReadFile(Path("b/H.D50")), ReadFile(Path("c/H.D50"))) << first;
+        const auto b = nlohmann::json::parse(ReadFile(Path("b.json")));
+        const auto c = nlohmann::json::parse(ReadFile(Path("c.json")));
+        ASSERT_EQ(b["lastLine"], c["lastLine"]);
+        for (int k = 0; k <= b["lastLine"].get<int>(); ++k)
+            for (const char* axis : {"X", "Y", "Z"})
+                EXPECT_EQ(b["lines"][k][axis], c["lines"][k][axis]) << first << " line " << k << " " << axis;
+    }
+}
+
 TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 other-overlap=18 first-overlap=9 choice=lap",
                                 "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF")});
