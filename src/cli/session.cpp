@@ -525,6 +525,10 @@ void Session::Hydro(const std::vector<std::string>& args) {
     const int box = displacement ? 0 : 1;
     hydro_.Text1[static_cast<std::size_t>(box)].text = displacement ? given[0] : given[1];
     hydro_.Text1_KeyPress(box, 13);
+    if (!hydro_.refusal.empty()) {
+        hydro_.cdQuit_Click();
+        throw BravikError("hydro refused: " + hydro_.refusal);
+    }
     lastHydro_ = Result(hydro_.lastResult);
     out_ << "hydro: displacement " << hydro_.Text1[0].text << " m3, waterline " << hydro_.Text1[1].text
          << " m, pitch " << hydro_.Text3[0].text << " deg\n";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/number_text.h"
 #include "export/number_pattern.h"
 #include "geometry/hydrostatics.h"
 #include "screens/screen_box.h"
@@ -102,12 +103,44 @@ void hydro1::TakeDisplacement(double tonnes) {
     Option1_Click(0);
 }
 
+std::string hydro1::InputRefusal(double pitchDegrees, double displacement, double z) const {
+    const Application& a = app_;
+    const double L = a.design.lineLength(0);
+    if (!(std::fabs(pitchDegrees) <= kLargestPitch))
+        return a.Text("L'angle de tangage doit être compris entre -45 et 45 degrés",
+                      "The pitch angle must lie between -45 and 45 degrees");
+    if (!(displacement >= 0 && displacement <= L * L * L))
+        return std::string(a.Text("Le déplacement doit être compris entre 0 et ",
+                                  "The displacement must lie between 0 and ")) +
+               LocaleNumberText(L * L * L) + a.Text(" m3 (le cube de la longueur de la coque)", " m3 (the cube of the hull length)");
+    if (!(std::fabs(z) <= kHeightPerLength * L)) {
+        const std::string limit = LocaleNumberText(kHeightPerLength * L);
+        return std::string(a.Text("La hauteur de la ligne de flottaison doit être comprise entre -",
+                                  "The waterline height must lie between -")) +
+               limit + a.Text(" et ", " and ") + limit +
+               a.Text(" m (100 longueurs de coque)", " m (100 hull lengths)");
+    }
+    return {};
+}
+
 void hydro1::Calcul1_Click() {
     HullDesign& d = app_.design;
-    d.pitchAngle = ShownNumber(Text3[0]) * kPi / 180;
     for (Control& box : Text1) NormaliseBox(box);
-    d.targetDisplacement = std::fabs(BoxNumber(Text1[0]));
+    const double pitch = ShownNumber(Text3[0]);
+    const double displacement = BoxNumber(Text1[0]);
     const double z = BoxNumber(Text1[1]);
+    refusal = InputRefusal(pitch, displacement, z);
+    if (!refusal.empty()) {
+        // Nothing is computed: the record keeps the last results.
+        ui_.Beep();
+        Label2[0].text = refusal;
+        Label2[0].backColour = kSinkingColour;
+        Label2[1].text = "  ";
+        ui_.Refresh("hydro1");
+        return;
+    }
+    d.pitchAngle = pitch * kPi / 180;
+    d.targetDisplacement = displacement;
 
     Hydrostatics h;
     {

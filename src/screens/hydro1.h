@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/application.h"
 #include "app/control.h"
@@ -58,10 +59,21 @@ public:
     // What the last Compute found, for front ends that report it as data.
     std::optional<Hydrostatics> lastResult;
 
+    // The inputs Compute accepts; outside them it computes nothing, leaves
+    // the record as it was and shows why in Label2(0).
+    static constexpr double kLargestPitch = 45;          // degrees, either way
+    // The displacement runs from 0 to the cube of the hull length, the
+    // waterline height within kHeightPerLength hull lengths of Z = 0.
+
+    // The message of the last Compute that refused its inputs; empty when
+    // the last Compute ran.
+    std::string refusal;
+
 private:
     void SetCaptions();
     void SelectOption(int index);
     void ShowStatus(int status, double Awp);
+    std::string InputRefusal(double pitchDegrees, double displacement, double z) const;
 
     Application& app_;
     Ui& ui_;

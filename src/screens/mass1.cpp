@@ -197,14 +197,18 @@ void mass1::ShowStoredBudget() {
 void mass1::ReadBudgetInputs() {
     HullDesign& d = app_.design;
     const double length = d.lineLength(1);
-    for (int row = 1; row <= 8; ++row) d.panelDensity(row) = std::max(row <= 4 ? 1.0 : 0.0, ShownNumber(Text1[row]));
+    auto density = [this](int row, double lowest) {
+        return std::clamp(ShownNumber(Text1[row]), lowest, kLargestDensity);
+    };
+    for (int row = 1; row <= 8; ++row) d.panelDensity(row) = density(row, row <= 4 ? 1.0 : 0.0);
     for (int i = 1; i <= 2; ++i) {
-        d.floorDensity(i) = std::max(0.0, ShownNumber(Text1[20 + i]));
-        d.deckDensity(i) = std::max(0.0, ShownNumber(Text1[22 + i]));
+        d.floorDensity(i) = density(20 + i, 0);
+        d.deckDensity(i) = density(22 + i, 0);
         d.bulkheadX(i) = std::clamp(ShownNumber(Text4[6 + i]), 0.0, std::max(0.0, length));
     }
     for (int e = 1; e <= 6; ++e) {
-        d.equipmentMass(e) = ShownNumber(Text3[12 + e]);   // taken as entered, negative included
+        // Taken as entered, negative included, within the limit.
+        d.equipmentMass(e) = std::clamp(ShownNumber(Text3[12 + e]), -kLargestEquipmentMass, kLargestEquipmentMass);
         d.equipmentX(e) = std::clamp(ShownNumber(Text4[12 + e]), 0.0, std::max(0.0, length));
     }
 }

@@ -26,6 +26,11 @@ inline constexpr Colour kResultBoxColour = Rgb(255, 192, 192);   // pink: comput
 class mass1 {
 public:
     static constexpr int kRows = 25;
+    // Inputs are held within these, so that every mass and moment stays
+    // finite: a density above a metre of steel plate, or an item heavier
+    // than a million tonnes either way, is brought back to the limit.
+    static constexpr double kLargestDensity = 10000;       // kg/m²
+    static constexpr double kLargestEquipmentMass = 1e9;   // kg
 
     mass1(Application& app, Ui& ui, hydro1& hydrostatics);
 

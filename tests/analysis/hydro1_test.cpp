@@ -124,21 +124,46 @@ TEST_P(Hydro1Test, MassCentreTrimsThePitch) {
     EXPECT_NEAR(app.design.buoyancyX, 2.9, 0.002 * app.design.lineLength(1));
 }
 
-TEST_P(Hydro1Test, WildInputEndsWithFiniteResults) {
-    const char* wild[][3] = {
-        {"1e308", "0.1", "0"}, {"1e308", "-1e308", "1e308"}, {"abc", "1e308", "-90"}, {"", "", ""},
+TEST_P(Hydro1Test, InputsOutsideTheirRangesAreRefusedAndChangeNothing) {
+    // The default hull is 6 m long: displacement 0 to 216 m3, waterline
+    // within 600 m of Z = 0, pitch within 45 degrees either way.
+    ComputeWaterline("0.1");
+    const HullDesign before = app.design;
+    const struct {
+        const char *displacement, *waterline, *pitch;
+        int mode;
+        const char* message;
+    } cases[] = {
+        {"0.4", "0.1", "1e308", 1, "The pitch angle must lie between -45 and 45 degrees"},
+        {"0.4", "0.1", "-45.1", 0, "The pitch angle must lie between -45 and 45 degrees"},
+        {"-5", "0.1", "0", 0, "The displacement must lie between 0 and 216"},
+        {"216.5", "0.1", "0", 0, "The displacement must lie between 0 and 216 m3 (the cube of the hull length)"},
+        {"1", "1e308", "0", 1, "The waterline height must lie between -600 and 600 m (100 hull lengths)"},
+        {"1", "-601", "0", 0, "The waterline height must lie between -600"},
     };
-    for (const auto& w : wild) {
-        for (int mode : {0, 1}) {
-            hydro.Text1[0].text = w[0];
-            hydro.Text1[1].text = w[1];
-            hydro.Text3[0].text = w[2];
-            hydro.Option1_Click(mode);
-            EXPECT_TRUE(std::isfinite(app.design.totalMass)) << w[0] << " " << w[1] << " " << w[2];
-            EXPECT_TRUE(std::isfinite(app.design.buoyancyX)) << w[0] << " " << w[1] << " " << w[2];
-            EXPECT_FALSE(hydro.Label2[0].text.empty());
-        }
+    for (const auto& c : cases) {
+        hydro.Text1[0].text = c.displacement;
+        hydro.Text1[1].text = c.waterline;
+        hydro.Text3[0].text = c.pitch;
+        ui.Clear();
+        hydro.Option1_Click(c.mode);
+        EXPECT_EQ(hydro.refusal.rfind(c.message, 0), 0u) << hydro.refusal;
+        EXPECT_EQ(hydro.Label2[0].text, hydro.refusal);
+        EXPECT_EQ(hydro.Label2[0].backColour, kSinkingColour);
+        EXPECT_TRUE(ui.Saw("beep"));
+        EXPECT_EQ(app.design.pitchAngle, before.pitchAngle) << c.pitch;
+        EXPECT_EQ(app.design.totalMass, before.totalMass);
+        EXPECT_EQ(app.design.targetDisplacement, before.targetDisplacement);
+        EXPECT_EQ(app.design.buoyancyX, before.buoyancyX);
     }
+    // At the limits it computes, with finite results.
+    hydro.Text1[0].text = "216";
+    hydro.Text1[1].text = "600";
+    hydro.Text3[0].text = "-45";
+    hydro.Option1_Click(0);
+    EXPECT_EQ(hydro.refusal, "");
+    EXPECT_TRUE(std::isfinite(app.design.totalMass));
+    EXPECT_TRUE(std::isfinite(app.design.buoyancyX));
 }
 
 TEST_P(Hydro1Test, QuitAndUnload) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "../screens/screen_fixture.h"
@@ -86,6 +87,22 @@ TEST_P(Mass1Test, InputsAreClampedAndReadByTheirLeadingNumber) {
     EXPECT_EQ(mass.Text4[8].text, Three(StationPlateArea(d, 1).centreX));
     EXPECT_EQ(d.bulkheadArea(2), StationPlateArea(d, 1).area);
     EXPECT_EQ(d.bulkheadMass(2), 10 * StationPlateArea(d, 1).area);
+}
+
+TEST_P(Mass1Test, HugeDensitiesAndMassesAreHeldAtTheirLimits) {
+    mass.Text1[1].text = "1e308";
+    mass.Text1[21].text = "1e300";
+    mass.Text3[13].text = "-1e308";
+    mass.RecomputeBudget();
+    const HullDesign& d = app.design;
+    EXPECT_EQ(d.panelDensity(1), mass1::kLargestDensity);
+    EXPECT_EQ(d.floorDensity(1), mass1::kLargestDensity);
+    EXPECT_EQ(*d.equipmentMass(1), -mass1::kLargestEquipmentMass);
+    EXPECT_EQ(d.plankMass(0), mass1::kLargestDensity * d.plankArea(0));
+    EXPECT_GT(d.plankMass(0), 0);
+    EXPECT_TRUE(std::isfinite(d.totalMass));
+    EXPECT_TRUE(std::isfinite(d.massCentreX));
+    EXPECT_EQ(mass.Text3[1].text, Three(d.plankMass(0)));
 }
 
 TEST_P(Mass1Test, RowsShownFollowTheNumberOfLines) {

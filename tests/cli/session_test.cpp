@@ -129,6 +129,8 @@ TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
         {{"export lines-dxf2d out.dxf"}, "test:1", "not available at this stage"},
         {{"hydro displacement=1"}, "test:1", "Hydro menu is not available"},
         {{"station"}, "test:1", "usage: station X"},
+        {{"planks", "hydro waterline=0.1 pitch=1e308"}, "test:2", "hydro refused: The pitch angle must lie between"},
+        {{"planks", "hydro displacement=-5"}, "test:2", "hydro refused: The displacement must lie between 0 and"},
     };
     for (const auto& c : cases) {
         const auto r = RunCommands(c.commands);
