@@ -92,6 +92,12 @@ struct HullDesign {
     double stationX = 0;
     std::int16_t stationIndex = 0;
 
+    // Printing: where the hull stands on the paper. Twips of paper per metre
+    // of hull (printScaleZ negative, so Z points up) and paper positions in
+    // twips; single precision, as the page placement was always held.
+    float printScale = 0, printScaleY = 0, printScaleZ = 0;
+    float printOriginX = 0, printOriginY = 0, printOriginZ = 0;
+
     // Mass budget inputs (kg/m², m) and its two results shared with hydrostatics.
     Table1<double, 1, 8> panelDensity;
     Table1<double, 1, 2> floorDensity;

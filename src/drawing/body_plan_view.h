@@ -9,6 +9,7 @@
 
 #include "app/hull_design.h"
 #include "drawing/surface.h"
+#include "drawing/view_placement.h"
 
 namespace bravik {
 
@@ -19,5 +20,7 @@ bool OnBowHalf(int station);
 
 // Stage 0 draws the bottom sections; stages 1 and up the bottom and the sides.
 void DrawStageSections(const HullDesign& d, int stage, Surface& plan1);
+// The same through any placement (a printed page), drawn whatever it is.
+void DrawStageSections(const HullDesign& d, int stage, const ViewMapping& v, Surface& surf);
 
 }  // namespace bravik

@@ -11,15 +11,27 @@
 namespace bravik {
 
 struct ViewMapping {
-    const HullDesign& d;
+    double scale, scaleY, scaleZ;                      // twips per metre
+    double originX, planOriginY, profileOriginY;       // twips
+    double bodyCentreX;                                // metres
 
-    double ScreenX(double x) const { return x * d.viewScale + d.viewOriginX; }
-    double PlanY(double y) const { return y * d.viewScaleY + d.planOriginY; }
-    double ProfileY(double z) const { return z * d.viewScaleZ + d.profileOriginY; }
+    // The drawing board's placement.
+    explicit ViewMapping(const HullDesign& d)
+        : scale(d.viewScale), scaleY(d.viewScaleY), scaleZ(d.viewScaleZ), originX(d.viewOriginX),
+          planOriginY(d.planOriginY), profileOriginY(d.profileOriginY), bodyCentreX(d.bodyCentreX) {}
+    // Any other placement (a printed page).
+    ViewMapping(double scale_, double scaleY_, double scaleZ_, double originX_, double planOriginY_,
+                double profileOriginY_, double bodyCentreX_)
+        : scale(scale_), scaleY(scaleY_), scaleZ(scaleZ_), originX(originX_), planOriginY(planOriginY_),
+          profileOriginY(profileOriginY_), bodyCentreX(bodyCentreX_) {}
+
+    double ScreenX(double x) const { return x * scale + originX; }
+    double PlanY(double y) const { return y * scaleY + planOriginY; }
+    double ProfileY(double z) const { return z * scaleZ + profileOriginY; }
     // Body plan: the right half (stern stations) at bodyCentreX + y, the left
     // half (bow stations) at bodyCentreX - y.
-    double BodyRightX(double y) const { return (d.bodyCentreX + y) * d.viewScale + d.viewOriginX; }
-    double BodyLeftX(double y) const { return (d.bodyCentreX - y) * d.viewScale + d.viewOriginX; }
+    double BodyRightX(double y) const { return (bodyCentreX + y) * scale + originX; }
+    double BodyLeftX(double y) const { return (bodyCentreX - y) * scale + originX; }
 };
 
 // True when the view fields describe a drawable placement: every field
