@@ -67,6 +67,17 @@ Exports (file dialogs are answered with the paths given)
   export dev-dxf PLANKS-PATH DECKS-PATH
   export dev-xyz DIR            every development listing into DIR
 
+Print (the Print menu, into a PDF file; true scale, positions from the
+page corner)
+  print data|drawing|development|station|all PATH.pdf
+        [paper=a4|a3|letter] [orientation=portrait|landscape]
+                                data: the design listing; drawing: profile,
+                                plan and body plan at one scale with a scale
+                                bar; development: every developed panel and
+                                the plates; station: the station typed last
+                                ("station X"); all: everything with the
+                                offset tables. A4 portrait unless asked.
+
 Data
   dump PATH.json                the computed design as JSON (see README)
 )";

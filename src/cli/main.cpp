@@ -9,6 +9,8 @@
 #include "cli/help_text.h"
 #include "cli/script_words.h"
 #include "cli/session.h"
+#include "print/qt/offscreen_application.h"
+#include "print/qt/qt_printer.h"
 
 namespace {
 
@@ -69,5 +71,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     bravik::cli::Session session(std::cout, std::cerr, keepGoing);
+    session.SetPrinterFactory([](const bravik::cli::PrintRequest& r) -> std::unique_ptr<bravik::Printer> {
+        bravik::EnsureGuiApplication();
+        const auto paper = r.paper == "a3"       ? bravik::PaperSize::A3
+                           : r.paper == "letter" ? bravik::PaperSize::Letter
+                                                 : bravik::PaperSize::A4;
+        return std::make_unique<bravik::PdfPrinter>(
+            r.path, paper, r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    });
     return session.Run(std::move(lines));
 }

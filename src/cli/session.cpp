@@ -150,6 +150,8 @@ void Session::Execute(const ScriptLine& line) {
         Mass(args);
     } else if (cmd == "export") {
         Export(args);
+    } else if (cmd == "print") {
+        Print(args);
     } else if (cmd == "draw") {
         Draw(args);
     } else if (cmd == "dump") {

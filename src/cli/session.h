@@ -21,6 +21,7 @@
 #include "app/dialogs.h"
 #include "app/ui.h"
 #include "cli/design_dump.h"
+#include "cli/print_request.h"
 #include "cli/script_line.h"
 #include "drawing/dessin.h"
 #include "drawing/svg_surface.h"
@@ -45,6 +46,8 @@ public:
     int Run(std::deque<ScriptLine> lines);
 
     Application& App() { return app_; }
+    // How the print command makes its printer; without one it fails.
+    void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
 
     // ---- Ui ----------------------------------------------------------------
     void Beep() override;
@@ -82,6 +85,7 @@ private:
     void Pan(const std::vector<std::string>& args);
     void Name(const std::vector<std::string>& args);
     void Dump(const std::vector<std::string>& args);
+    void Print(const std::vector<std::string>& args);
     void Draw(const std::vector<std::string>& args);
     void FileCommand(const std::string& what, const std::vector<std::string>& answers,
                      void (*command)(Application&, dessin&, Ui&, Dialogs&));
@@ -121,6 +125,7 @@ private:
     MousePointer pointer_ = MousePointer::Default;
     HydroResult lastHydro_;
     bool ended_ = false;
+    PrinterFactory printerFactory_;
 };
 
 }  // namespace bravik::cli

@@ -7,6 +7,7 @@
 #include "drawing/view_placement.h"
 #include "export/number_pattern.h"
 #include "geometry/plate_development.h"
+#include "print/offset_tables.h"
 #include "print/page_frame.h"
 #include "print/print_date.h"
 #include "print/print_scale.h"
@@ -148,19 +149,22 @@ void PrintPlatesDrawing(Application& app, Printer& p) {
     auto stationZ = [&](int K) { return d.sectionZ(m, K) - d.sectionZ(m, 0); };
 
     const double transomX = kPrintLeftMargin + 1.1 * widest(transomY) * s;
-    const double bowX = 0.95 * p.PageWidth() - 200 - 1.1 * widest(bowY) * s;
+    const std::string bowLabel = app.Text(" Marotte", " Pram bow plate");
+    const double bowX = 0.95 * p.PageWidth() - 200 - std::max(1.1 * widest(bowY) * s, p.TextWidth(bowLabel) / 2);
+    // A pointed bow has no plate to cut: its outline would be the stem alone.
+    const bool pram = HasPramBow(d);
     const double stationX = 0.5 * p.PageWidth();
     const double labelY = base + 250;
 
     p.SetDrawStyle(LineStyle::Solid);
     p.SetForeColour(LineColour(d, 1));
     PlateOutline(p, transomX, base, s, top, transomY, transomZ);
-    PlateOutline(p, bowX, base, s, top, bowY, bowZ);
+    if (pram) PlateOutline(p, bowX, base, s, top, bowY, bowZ);
     p.SetForeColour(LineColour(d, 0));
     PlateOutline(p, stationX, base, s, top, stationY, stationZ);
     p.SetForeColour(kBlack);
     CentredLabel(p, transomX, labelY, app.Text(" Tableau", " Transom"));
-    CentredLabel(p, bowX, labelY, app.Text(" Marotte", " Pram bow plate"));
+    if (pram) CentredLabel(p, bowX, labelY, bowLabel);
     CentredLabel(p, stationX, labelY, " station Bmax x=" + FormatNumber(d.X(1, m), "0.000"));
 }
 

@@ -22,8 +22,8 @@ void PrintBodyPlanDrawing(const HullDesign& d, Printer& printer, bool planks);
 // drawn twice, mirrored about the page's horizontal axis.
 void PrintDevelopmentDrawing(const Application& app, Printer& printer, int panel, int N);
 
-// Develops the transom and bow plate and draws them with the maximum-beam
-// station between them.
+// Develops the transom and bow plate and draws them, the bow plate only for
+// a pram bow, with the maximum-beam station between them.
 void PrintPlatesDrawing(Application& app, Printer& printer);
 
 // The station page of station s: its own header, the scale bar, the centre
