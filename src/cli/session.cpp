@@ -197,7 +197,10 @@ void Session::RunModal(const std::string& form) {
         }
         TypeAndValidate(form, args);
         if (!Visible(form)) return;
-        if (!keepGoing_) throw BravikError("validation refused: the corrected fields are shown above");
+        if (!keepGoing_) {
+            const std::string& why = Refusal(form);
+            throw BravikError("validation refused: " + (why.empty() ? "the corrected fields are shown above" : why));
+        }
         if (!typed && ++refusedAsItStands >= 2)
             throw BravikError("the screen refuses its own corrections; give the fields explicitly");
         if (!typed && source_.empty()) return;
@@ -233,9 +236,14 @@ void Session::ReportValidation(const std::string& form) {
         return;
     }
     out_ << name << ": refused\n";
+    if (!Refusal(form).empty()) out_ << "  " << Refusal(form) << '\n';
     for (const auto& field : CorrectedFields(form, bottom_, planks_, autoPlanks_))
         out_ << "  " << field.name << " =" << (field.text.empty() || field.text[0] != ' ' ? " " : "")
              << field.text << " (" << ColourName(field.colour) << ")\n";
+}
+
+const std::string& Session::Refusal(const std::string& form) const {
+    return form == "bouchain1" ? bottom_.refusal : form == "bouchain2" ? planks_.refusal : autoPlanks_.refusal;
 }
 
 // ---- Ui -------------------------------------------------------------------------------

@@ -74,6 +74,8 @@ private:
                           const std::vector<std::string>& args);
     void TypeAndValidate(const std::string& form, const std::vector<std::string>& args);
     void ReportValidation(const std::string& form);
+    // Why the screen refused a validation that corrected no box; empty otherwise.
+    const std::string& Refusal(const std::string& form) const;
     void Overlap(const std::vector<std::string>& args);
     void AnswerOverlapScreen();
     void OpenHydroScreens();

@@ -8,6 +8,7 @@
 #include "geometry/midship_station.h"
 #include "geometry/numeric.h"
 #include "screens/return_to_board.h"
+#include "screens/absurd_lines.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
@@ -82,7 +83,9 @@ void bouchain1::Text1_Change(int) {
 
 void bouchain1::Valider_Click() {
     HullDesign& d = app_.design;
+    const HullDesign before = d;
     bool accepted = true;
+    refusal.clear();
 
     for (Control& box : Text1) NormaliseBox(box);
     for (Control& box : Text2) NormaliseBox(box);
@@ -183,6 +186,10 @@ void bouchain1::Valider_Click() {
             BusyPointer busy(ui_);
             ComputeBottom(d);
         }
+        refusal = RefuseAbsurdLines(app_, before, 1, ui_);
+        accepted = refusal.empty();
+    }
+    if (accepted) {
         // The side-planks screen shows five planks at most.
         board_.Command1[1].enabled = d.lastLine < 7;
         board_.Command1[2].enabled = true;

@@ -5,6 +5,7 @@
 // nothing stores the bottom and computes the keel and the first chine.
 
 #include <array>
+#include <string>
 
 #include "app/application.h"
 #include "app/control.h"
@@ -22,6 +23,9 @@ public:
     void Form_Activate();
     void Text1_Change(int index);
     void Valider_Click();
+    // Why the last validation was refused although it corrected no box (its
+    // lines left the hull's envelope); empty otherwise.
+    std::string refusal;
     void Form_Deactivate();
 
     Control form;                       // caption and placement of the window

@@ -6,6 +6,7 @@
 #include "app/number_text.h"
 #include "geometry/upper_chines.h"
 #include "screens/return_to_board.h"
+#include "screens/absurd_lines.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
@@ -105,7 +106,9 @@ void bouchain2::TurnClick(std::array<Control, kRows>& options, int k, bool bow) 
 
 void bouchain2::Valider_Click() {
     HullDesign& d = app_.design;
+    const HullDesign before = d;
     bool accepted = true;
+    refusal.clear();
     {
         BusyPointer busy(ui_);
         // The rows in use: line j = 2..topLine is row j - 2.
@@ -146,7 +149,11 @@ void bouchain2::Valider_Click() {
             SetMidHalfWidth(d, j);
         }
 
-        if (accepted) RecomputeUpperLines(d);
+        if (accepted) {
+            RecomputeUpperLines(d);
+            refusal = RefuseAbsurdLines(app_, before, d.lastLine, ui_);
+            accepted = refusal.empty();
+        }
     }
     ui_.SetMousePointer(MousePointer::Default);
     if (!accepted) return;

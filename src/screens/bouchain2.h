@@ -5,6 +5,7 @@
 // transom and the pram bow plate turn in.
 
 #include <array>
+#include <string>
 
 #include "app/application.h"
 #include "app/control.h"
@@ -27,6 +28,9 @@ public:
     void OptTableau_Click(int index);
     void OptMarotte_Click(int index);
     void Valider_Click();
+    // Why the last validation was refused although it corrected no box (its
+    // lines left the hull's envelope); empty otherwise.
+    std::string refusal;
 
     Control form;                        // caption and placement of the window
     std::array<Control, 1> titre1;

@@ -6,6 +6,7 @@
 #include "app/number_text.h"
 #include "geometry/upper_chines.h"
 #include "screens/return_to_board.h"
+#include "screens/absurd_lines.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
@@ -157,6 +158,8 @@ void bouchain3::PlaceAndComputeChines() {
 
 void bouchain3::Valider_Click() {
     HullDesign& d = app_.design;
+    const HullDesign before = d;
+    refusal.clear();
     {
         BusyPointer busy(ui_);
         inputsAccepted = true;
@@ -198,7 +201,14 @@ void bouchain3::Valider_Click() {
         sheerHeight(Text2[2], d.heightAtMaxBeam);
         sheerHeight(Text2[3], d.heightAft);
 
-        if (inputsAccepted) PlaceAndComputeChines();
+        if (inputsAccepted) {
+            PlaceAndComputeChines();
+            refusal = RefuseAbsurdLines(app_, before, d.lastLine, ui_);
+            if (!refusal.empty()) {
+                inputsAccepted = false;
+                Progress(refusal, kLightRed);
+            }
+        }
     }
 
     ui_.SetMousePointer(MousePointer::Default);

@@ -6,6 +6,7 @@
 // and computed.
 
 #include <array>
+#include <string>
 #include <cstdint>
 
 #include "app/application.h"
@@ -22,6 +23,9 @@ public:
     void Form_Activate();
     void Form_GotFocus();
     void Valider_Click();
+    // Why the last validation was refused although it corrected no box (its
+    // lines left the hull's envelope); empty otherwise.
+    std::string refusal;
 
     // Checks the first and last inclinations and sets angleStep; clears
     // inputsAccepted when it had to correct a box.

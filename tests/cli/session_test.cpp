@@ -221,6 +221,25 @@ TEST_F(CliTest, OpenThenSaveKeepsTheDesignAndItsLines) {
     }
 }
 
+TEST_F(CliTest, LinesThatLeaveTheHullsEnvelopeAreRefusedAndTheDesignStays) {
+    const struct {
+        std::vector<std::string> commands;
+        const char* message;
+    } cases[] = {
+        // The sheer would run two billion metres forward.
+        {{"bottom half-width-fwd=0.0495 stem-rake=60", "autoplank fwd=15"}, "leaves the hull's envelope: its point 82 has X = "},
+        // The sheer would stand 15.28 m high where 3 m was asked.
+        {{"bottom", "autoplank count=4 first=45 last=85 fwd=3 mid=1.05 aft=1.1 stem=0"}, "Line 4 leaves the hull's envelope"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunCommands(c.commands);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.log.find(std::string("validation refused: Line ")), std::string::npos) << r.log;
+        EXPECT_NE(r.log.find(c.message), std::string::npos) << r.log;
+        EXPECT_NE(r.out.find("autoplank: refused\n  Line "), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 other-overlap=18 first-overlap=9 choice=lap",
                                 "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF")});

@@ -138,10 +138,19 @@ TEST_P(Bouchain1CorrectionTest, CorrectsRefusesAndThenAccepts) {
         EXPECT_EQ(ui.beeps, c.beeps);
         EXPECT_EQ(ui.pointer, MousePointer::Default);
 
-        // The correction sticks: the next press goes through with the box as written.
+        // The correction sticks: the next press goes through with the box as
+        // written. An S shape of -100 throws the chine's stern end hundreds
+        // of metres aft of the transom: those lines are refused as absurd.
         const std::string written = Box(c).text;
         ui.Clear();
         bottom.Valider_Click();
+        if (std::string(c.name) == "WildSShape") {
+            EXPECT_FALSE(Accepted());
+            EXPECT_EQ(bottom.refusal.rfind("Line 1 leaves the hull's envelope: its point 0 has X = " + Local("-293.6") + " m", 0), 0u)
+                << bottom.refusal;
+            EXPECT_EQ(Box(c).text, written);
+            continue;
+        }
         EXPECT_TRUE(Accepted());
         EXPECT_EQ(Box(c).text, written);
         EXPECT_EQ(Box(c).backColour, kWhite);
@@ -228,7 +237,10 @@ TEST_P(Bouchain1Test, WildTextPutsNoNaNOrInfinityIntoTheDesign) {
                 ui.Clear();
                 bottom.Valider_Click();
                 bottom.Valider_Click();
-                EXPECT_TRUE(Accepted());
+                // Either accepted, or refused because the lines came out
+                // absurd (a keel tens of metres high on a hull 0.1 m long),
+                // in which case the design stays as it was.
+                EXPECT_TRUE(Accepted() || !bottom.refusal.empty());
                 const HullDesign& d = app.design;
                 for (double v : {d.lineLength(0), d.maxBeamX(1), d.maxBeamX(0), d.halfMaxBeam(1), d.halfWidthFwd(1),
                                  d.halfWidthAft(1), d.heightFwd(1), d.heightAft(1), d.powerFwd, d.powerAft,

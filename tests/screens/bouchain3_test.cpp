@@ -214,6 +214,39 @@ TEST_P(Bouchain3Test, ProgressIsShownChineByChine) {
                                               "Computing line  3  of  3", "Computing points of line  3  of  3"}));
 }
 
+TEST_P(Bouchain3Test, LinesOutOfAllProportionAreRefusedAndTheDesignStays) {
+    // Asked: a sheer 3 m high at the bow; these planks would put it at 15.28 m.
+    const HullDesign before = app.design;
+    automatic.Text0.text = "4";
+    automatic.Text1[0].text = "45";
+    automatic.Text2[0].text = "85";
+    automatic.Text2[1].text = "3";
+    automatic.Text2[2].text = Local("1.05");
+    automatic.Text2[3].text = Local("1.1");
+    automatic.Text4.text = "0";
+    automatic.Valider_Click();
+
+    EXPECT_FALSE(Accepted());
+    EXPECT_TRUE(ui.Saw("beep"));
+    EXPECT_EQ(automatic.refusal.rfind("Line 4 leaves the hull's envelope: its point 82 has Z = ", 0), 0u)
+        << automatic.refusal;
+    EXPECT_EQ(automatic.Label3.text, automatic.refusal);
+    const HullDesign& d = app.design;
+    EXPECT_EQ(d.lastLine, before.lastLine);
+    EXPECT_EQ(d.heightFwd(5), before.heightFwd(5));
+    for (int k = 0; k <= kMaxLine; ++k)
+        for (int i = 0; i <= kBowPoint; ++i) {
+            ASSERT_EQ(d.X(k, i), before.X(k, i));
+            ASSERT_EQ(d.Z(k, i), before.Z(k, i));
+        }
+
+    // Typed again within proportion, it goes through.
+    automatic.Text2[1].text = Local("1.25");
+    automatic.Valider_Click();
+    EXPECT_TRUE(Accepted());
+    EXPECT_EQ(automatic.refusal, "");
+}
+
 BRAVIK_UNDER_BOTH_LOCALES(Bouchain3Test);
 
 }  // namespace
