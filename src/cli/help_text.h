@@ -69,14 +69,19 @@ Exports (file dialogs are answered with the paths given)
 
 Print (the Print menu, into a PDF file; true scale, positions from the
 page corner)
-  print data|drawing|development|station|all PATH.pdf
+  print data|drawing|development|station|all|templates PATH.pdf
         [paper=a4|a3|letter] [orientation=portrait|landscape]
                                 data: the design listing; drawing: profile,
                                 plan and body plan at one scale with a scale
                                 bar; development: every developed panel and
                                 the plates; station: the station typed last
                                 ("station X"); all: everything with the
-                                offset tables. A4 portrait unless asked.
+                                offset tables; templates: every panel (the
+                                lap-strake cut shape when chosen), the
+                                transom and the bow plate at 1:1, tiled with
+                                10 mm overlaps, registration crosses, a page
+                                map and a 100 mm check square on every page.
+                                A4 portrait unless asked.
 
 Data
   dump PATH.json                the computed design as JSON (see README)

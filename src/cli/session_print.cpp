@@ -9,7 +9,7 @@ namespace bravik::cli {
 
 void Session::Print(const std::vector<std::string>& args) {
     if (args.size() < 2)
-        throw BravikError("usage: print data|drawing|development|station|all PATH.pdf [paper=a4|a3|letter] "
+        throw BravikError("usage: print data|drawing|development|station|all|templates PATH.pdf [paper=a4|a3|letter] "
                           "[orientation=portrait|landscape]");
     PrintRequest request;
     request.path = args[1];
@@ -28,8 +28,9 @@ void Session::Print(const std::vector<std::string>& args) {
                            : kind == "development" ? &board_.fmenu_P_Develop
                            : kind == "station"     ? &board_.fmenu_P_Station
                            : kind == "all"         ? &board_.fmenu_P_Tout
+                           : kind == "templates"   ? &board_.fmenu_P_Develop
                                                    : nullptr;
-    if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all)");
+    if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates)");
     RequireEnabled(*entry, "print " + kind);
     if (!printerFactory_) throw BravikError("print: this program has no printer");
 
@@ -42,8 +43,10 @@ void Session::Print(const std::vector<std::string>& args) {
         fmenu_P_Develop_Click(app_, board_, *this, *printer);
     else if (kind == "station")
         fmenu_P_Station_Click(app_, board_, *this, *printer);
-    else
+    else if (kind == "all")
         fmenu_P_Tout_Click(app_, board_, *this, *printer);
+    else
+        fmenu_P_Templates_Click(app_, board_, *this, *printer);
     out_ << "print " << kind << ": " << request.path << '\n';
 }
 

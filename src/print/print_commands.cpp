@@ -4,6 +4,7 @@
 
 #include "export/developed_panel.h"
 #include "print/data_listing.h"
+#include "print/full_size_templates.h"
 #include "print/offset_tables.h"
 #include "print/page_frame.h"
 #include "print/print_drawings.h"
@@ -121,6 +122,11 @@ void fmenu_P_Tout_Click(Application& app, const dessin& board, Ui& ui, Printer& 
         PrintPlateTables(app, p);
     }
     p.EndDoc();
+}
+
+void fmenu_P_Templates_Click(Application& app, const dessin& board, Ui& ui, Printer& p) {
+    PrintingPointer busy(ui);
+    PrintFullSizeTemplates(app, board.definitionStage != 0, ui, p);
 }
 
 void fmenu_PSetup_Click(Printer& p, Dialogs& dialogs) {

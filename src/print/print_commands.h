@@ -25,6 +25,9 @@ void fmenu_P_Station_Click(Application& app, dessin& board, Ui& ui, Printer& pri
 // offsets, and the transom, station and bow plate tables.
 void fmenu_P_Tout_Click(Application& app, const dessin& board, Ui& ui, Printer& printer);
 
+// Full-size templates of every panel and plate, tiled over the pages.
+void fmenu_P_Templates_Click(Application& app, const dessin& board, Ui& ui, Printer& printer);
+
 // Ends any document in progress, lets the user choose the printer, and
 // sets the printer font again.
 void fmenu_PSetup_Click(Printer& printer, Dialogs& dialogs);

@@ -83,6 +83,7 @@ def main():
         f"print all {work}/all.pdf",
         f"print drawing {work}/drawing-a3.pdf paper=a3 orientation=landscape",
         "station 2.5", f"print station {work}/station.pdf",
+        f"print templates {work}/templates.pdf",
     ]
     args = [cli]
     for line in script:
@@ -109,6 +110,15 @@ def main():
         if "0" in labels and "1" in labels:
             metre = (labels["1"] - labels["0"]) * 25.4 / 72
             check(abs(metre - expected[0]) < 0.1, f"{name}.pdf: labels 0 and 1 stand {metre:.3f} mm apart")
+
+    # Full-size templates: the check square of a template page is 100 mm.
+    check(pages(work / "templates.pdf") > 100, "templates.pdf: too few pages")
+    sx, _, stream = page_streams(work / "templates.pdf")[1]
+    sides = [((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5 * sx * 25.4 / 72 for x1, y1, x2, y2 in segments(stream)]
+    square = [mm for mm in sides if abs(mm - 100) < 1]
+    check(len(square) == 4, f"templates.pdf: check square sides {square}")
+    for mm in square:
+        check(abs(mm - 100) < 0.1, f"templates.pdf: check square side of {mm:.3f} mm")
 
     text = subprocess.run(["pdftotext", "-layout", str(work / "all.pdf"), "-"],
                           capture_output=True, text=True, check=True).stdout
