@@ -69,7 +69,7 @@ Exports (file dialogs are answered with the paths given)
 
 Print (the Print menu, into a PDF file; true scale, positions from the
 page corner)
-  print data|drawing|development|station|all|templates PATH.pdf
+  print data|drawing|development|station|all|templates|calibration PATH.pdf
         [paper=a4|a3|letter] [orientation=portrait|landscape]
                                 data: the design listing; drawing: profile,
                                 plan and body plan at one scale with a scale
@@ -81,7 +81,16 @@ page corner)
                                 transom and the bow plate at 1:1, tiled with
                                 10 mm overlaps, registration crosses, a page
                                 map and a 100 mm check square on every page.
-                                A4 portrait unless asked.
+                                calibration: a 200 mm x 150 mm frame to
+                                measure (landscape unless asked, printed
+                                without correction). A4 portrait unless
+                                asked; every print but the calibration page
+                                applies the stored printer calibration.
+  calibrate-printer X-MM Y-MM   the frame of the calibration page measured
+                                across (X) and down (Y), in mm: stores the
+                                correction factors in the user's settings
+                                (measures more than 10 % off are refused)
+  calibrate-printer reset       back to factors of 1
 
 Data
   dump PATH.json                the computed design as JSON (see README)

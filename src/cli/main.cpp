@@ -9,6 +9,7 @@
 #include "cli/help_text.h"
 #include "cli/script_words.h"
 #include "cli/session.h"
+#include "print/qt/calibration_settings.h"
 #include "print/qt/offscreen_application.h"
 #include "print/qt/qt_printer.h"
 
@@ -76,8 +77,21 @@ int main(int argc, char** argv) {
         const auto paper = r.paper == "a3"       ? bravik::PaperSize::A3
                            : r.paper == "letter" ? bravik::PaperSize::Letter
                                                  : bravik::PaperSize::A4;
-        return std::make_unique<bravik::PdfPrinter>(
+        auto printer = std::make_unique<bravik::PdfPrinter>(
             r.path, paper, r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (r.calibrated) {
+            const auto c = bravik::LoadPrinterCalibration();
+            printer->SetCalibration(c.x, c.y);
+        }
+        return printer;
     });
+    session.SetCalibrationStore({[] {
+                                     bravik::EnsureGuiApplication();
+                                     return bravik::LoadPrinterCalibration();
+                                 },
+                                 [](const bravik::PrinterCalibration& c) {
+                                     bravik::EnsureGuiApplication();
+                                     bravik::SavePrinterCalibration(c);
+                                 }});
     return session.Run(std::move(lines));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "print/printer.h"
+#include "print/printer_calibration.h"
 
 namespace bravik::cli {
 
@@ -15,8 +16,15 @@ struct PrintRequest {
     std::string path;              // the PDF file to write
     std::string paper = "a4";      // a4, a3 or letter
     bool landscape = false;
+    bool calibrated = true;        // apply the stored calibration (not for the calibration page)
 };
 
 using PrinterFactory = std::function<std::unique_ptr<Printer>(const PrintRequest&)>;
+
+// Where the printer calibration is kept.
+struct CalibrationStore {
+    std::function<PrinterCalibration()> load;
+    std::function<void(const PrinterCalibration&)> save;
+};
 
 }  // namespace bravik::cli

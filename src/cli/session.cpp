@@ -152,6 +152,8 @@ void Session::Execute(const ScriptLine& line) {
         Export(args);
     } else if (cmd == "print") {
         Print(args);
+    } else if (cmd == "calibrate-printer") {
+        CalibratePrinter(args);
     } else if (cmd == "draw") {
         Draw(args);
     } else if (cmd == "dump") {

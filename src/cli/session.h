@@ -48,6 +48,7 @@ public:
     Application& App() { return app_; }
     // How the print command makes its printer; without one it fails.
     void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
+    void SetCalibrationStore(CalibrationStore store) { calibrationStore_ = std::move(store); }
 
     // ---- Ui ----------------------------------------------------------------
     void Beep() override;
@@ -88,6 +89,7 @@ private:
     void Name(const std::vector<std::string>& args);
     void Dump(const std::vector<std::string>& args);
     void Print(const std::vector<std::string>& args);
+    void CalibratePrinter(const std::vector<std::string>& args);
     void Draw(const std::vector<std::string>& args);
     void FileCommand(const std::string& what, const std::vector<std::string>& answers,
                      void (*command)(Application&, dessin&, Ui&, Dialogs&));
@@ -128,6 +130,7 @@ private:
     HydroResult lastHydro_;
     bool ended_ = false;
     PrinterFactory printerFactory_;
+    CalibrationStore calibrationStore_;
 };
 
 }  // namespace bravik::cli

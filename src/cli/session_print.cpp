@@ -4,15 +4,20 @@
 #include "app/error.h"
 #include "cli/session.h"
 #include "print/print_commands.h"
+#include "print/printer_calibration.h"
 
 namespace bravik::cli {
 
 void Session::Print(const std::vector<std::string>& args) {
     if (args.size() < 2)
-        throw BravikError("usage: print data|drawing|development|station|all|templates PATH.pdf [paper=a4|a3|letter] "
+        throw BravikError("usage: print data|drawing|development|station|all|templates|calibration PATH.pdf [paper=a4|a3|letter] "
                           "[orientation=portrait|landscape]");
+    const std::string& kind = args[0];
     PrintRequest request;
     request.path = args[1];
+    // The calibration page measures the printer as it is, across a landscape page.
+    request.calibrated = kind != "calibration";
+    request.landscape = kind == "calibration";
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "paper=a4" || a == "paper=a3" || a == "paper=letter")
@@ -22,7 +27,12 @@ void Session::Print(const std::vector<std::string>& args) {
         else
             throw BravikError("print: unknown option \"" + a + "\" (paper=a4|a3|letter, orientation=portrait|landscape)");
     }
-    const std::string& kind = args[0];
+    if (kind == "calibration") {
+        if (!printerFactory_) throw BravikError("print: this program has no printer");
+        PrintCalibrationPage(app_, *printerFactory_(request));
+        out_ << "print calibration: " << request.path << '\n';
+        return;
+    }
     const Control* entry = kind == "data"          ? &board_.fmenu_P_Data
                            : kind == "drawing"     ? &board_.fmenu_P_Dessin
                            : kind == "development" ? &board_.fmenu_P_Develop
@@ -30,7 +40,7 @@ void Session::Print(const std::vector<std::string>& args) {
                            : kind == "all"         ? &board_.fmenu_P_Tout
                            : kind == "templates"   ? &board_.fmenu_P_Develop
                                                    : nullptr;
-    if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates)");
+    if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates, calibration)");
     RequireEnabled(*entry, "print " + kind);
     if (!printerFactory_) throw BravikError("print: this program has no printer");
 
@@ -48,6 +58,33 @@ void Session::Print(const std::vector<std::string>& args) {
     else
         fmenu_P_Templates_Click(app_, board_, *this, *printer);
     out_ << "print " << kind << ": " << request.path << '\n';
+}
+
+void Session::CalibratePrinter(const std::vector<std::string>& args) {
+    if (!calibrationStore_.load || !calibrationStore_.save)
+        throw BravikError("calibrate-printer: this program keeps no printer settings");
+    PrinterCalibration calibration;
+    if (args.size() == 1 && args[0] == "reset") {
+        calibrationStore_.save(calibration);
+    } else {
+        if (args.size() != 2) throw BravikError("usage: calibrate-printer X-MM Y-MM | reset");
+        const auto measured = [](const std::string& text) {
+            try {
+                std::size_t used = 0;
+                const double v = std::stod(text, &used);
+                if (used == text.size()) return v;
+            } catch (const std::exception&) {
+            }
+            throw BravikError("calibrate-printer: \"" + text + "\" is not a length in mm");
+        };
+        const auto found = CalibrationFromFrame(measured(args[0]), measured(args[1]), calibrationStore_.load());
+        if (!found)
+            throw BravikError("calibrate-printer: the frame measures 200 mm by 150 mm; measures more than 10 % off "
+                              "are refused");
+        calibration = *found;
+        calibrationStore_.save(calibration);
+    }
+    out_ << "calibrate-printer: x " << calibration.x << ", y " << calibration.y << '\n';
 }
 
 }  // namespace bravik::cli

@@ -3,7 +3,9 @@
 with poppler's tools and the PDF's own drawing commands: page counts, the
 offset table text, and that lengths on paper are true to the print scale."""
 
+import os
 import re
+import shutil
 import subprocess
 import sys
 import zlib
@@ -24,8 +26,7 @@ def pages(pdf):
 
 
 def page_streams(pdf):
-    """The decompressed content streams, with the matrix that maps their
-    units to PDF points."""
+    """The decompressed content streams of the pages, in page order."""
     data = pdf.read_bytes()
     out = []
     for raw in re.findall(rb"stream\r?\n(.*?)endstream", data, re.S):
@@ -33,29 +34,62 @@ def page_streams(pdf):
             text = zlib.decompress(raw).decode("latin-1")
         except zlib.error:
             continue
-        cm = re.search(r"([-\d.]+) 0 0 ([-\d.]+) [-\d.]+ [-\d.]+ cm", text)
-        if cm:
-            out.append((float(cm.group(1)), -float(cm.group(2)), text))
+        if " cm" in text:
+            out.append(text)
     return out
 
 
-def segments(text):
-    """Every straight path "x1 y1 m x2 y2 l" in stream units."""
-    number = r"(-?[\d.]+)"
-    pattern = re.compile(rf"{number} {number} m\s+{number} {number} l\s")
-    return [tuple(float(v) for v in m.groups()) for m in pattern.finditer(text)]
+def segments(stream):
+    """Every straight line "x1 y1 m x2 y2 l" of a content stream, in PDF
+    points, through the transformation matrices (cm) in force where it is
+    drawn."""
+    def multiply(m, n):
+        a, b, c, d, e, f = m
+        A, B, C, D, E, F = n
+        return (a * A + b * C, a * B + b * D, c * A + d * C, c * B + d * D, e * A + f * C + E, e * B + f * D + F)
+
+    ctm, stack, operands, start, out = (1, 0, 0, 1, 0, 0), [], [], None, []
+    for token in stream.split():
+        if token == "q":
+            stack.append(ctm)
+        elif token == "Q":
+            ctm = stack.pop() if stack else ctm
+        elif token == "cm" and len(operands) >= 6:
+            ctm = multiply(tuple(float(v) for v in operands[-6:]), ctm)
+        elif token in ("m", "l") and len(operands) >= 2:
+            x, y = float(operands[-2]), float(operands[-1])
+            a, b, c, d, e, f = ctm
+            point = (a * x + c * y + e, b * x + d * y + f)
+            if token == "l" and start is not None:
+                out.append((*start, *point))
+            start = point
+        else:
+            try:
+                float(token)
+                operands.append(token)
+                continue
+            except ValueError:
+                pass
+        operands = []
+    return out
 
 
-def scale_bar_mm(pdf, left_twips=681.6):
-    """Lengths in mm of the horizontal bars that start at the left margin on
-    the first page: the scale bar's divisions, shortest first."""
-    sx, sy, text = page_streams(pdf)[0]
-    check(abs(sx - sy) < 1e-9, f"{pdf.name}: X and Y units differ")
-    bars = []
-    for x1, y1, x2, y2 in segments(text):
-        if abs(x1 - left_twips) < 0.01 and abs(y1 - y2) < 1e-6 and x2 > x1:
-            bars.append((x2 - x1) * sx * 25.4 / 72)
-    return sorted(set(round(b, 6) for b in bars))
+def length_mm(seg):
+    x1, y1, x2, y2 = seg
+    return ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5 * 25.4 / 72
+
+
+def scale_bar_mm(pdf):
+    """Lengths in mm of the scale bar's divisions on the first page: the
+    horizontal lines near the top of the page that start where the zero
+    tick stands, shortest first."""
+    lines = segments(page_streams(pdf)[0])
+    top = max(max(y1, y2) for _, y1, _, y2 in lines)
+    bars = [s for s in lines if abs(s[1] - s[3]) < 1e-6 and s[2] > s[0] and s[1] > top - 60]
+    if not bars:
+        return []
+    zero = min(s[0] for s in bars)
+    return sorted(set(round(length_mm(s), 6) for s in bars if abs(s[0] - zero) < 0.01))
 
 
 def label_positions(pdf):
@@ -75,6 +109,9 @@ def label_positions(pdf):
 def main():
     cli, work = sys.argv[1], Path(sys.argv[2])
     work.mkdir(parents=True, exist_ok=True)
+    # The printer calibration lives in the user's settings: start from none.
+    shutil.rmtree(work / "config", ignore_errors=True)
+    os.environ["XDG_CONFIG_HOME"] = str(work / "config")
     script = [
         "planks", "redraw",
         f"print drawing {work}/drawing.pdf",
@@ -113,12 +150,24 @@ def main():
 
     # Full-size templates: the check square of a template page is 100 mm.
     check(pages(work / "templates.pdf") > 100, "templates.pdf: too few pages")
-    sx, _, stream = page_streams(work / "templates.pdf")[1]
-    sides = [((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5 * sx * 25.4 / 72 for x1, y1, x2, y2 in segments(stream)]
+    sides = [length_mm(seg) for seg in segments(page_streams(work / "templates.pdf")[1])]
     square = [mm for mm in sides if abs(mm - 100) < 1]
     check(len(square) == 4, f"templates.pdf: check square sides {square}")
     for mm in square:
         check(abs(mm - 100) < 0.1, f"templates.pdf: check square side of {mm:.3f} mm")
+
+    # Calibration: the page's frame is 200 mm by 150 mm; a printer found to
+    # print it 202 mm by 149 mm gets every later print shrunk and stretched
+    # to match, so the scale bar printed on it comes out true.
+    cal = subprocess.run([cli, "-e", f"print calibration {work}/calibration.pdf", "-e", "calibrate-printer 202 149",
+                          "-e", f"print drawing {work}/calibrated.pdf", "-e", "calibrate-printer reset"],
+                         capture_output=True, text=True)
+    check(cal.returncode == 0, f"calibration failed: {cal.stderr}")
+    frame = sorted(round(length_mm(seg), 3) for seg in segments(page_streams(work / "calibration.pdf")[0]))[-4:]
+    check(frame == [150.0, 150.0, 200.0, 200.0], f"calibration.pdf: frame sides {frame}")
+    bars = scale_bar_mm(work / "calibrated.pdf")
+    want = 1136 * MM_PER_TWIP * 200 / 202
+    check(bars and abs(bars[0] - want) < 0.01, f"calibrated.pdf: 1 m division {bars[:1]} mm, expected {want:.3f}")
 
     text = subprocess.run(["pdftotext", "-layout", str(work / "all.pdf"), "-"],
                           capture_output=True, text=True, check=True).stdout
