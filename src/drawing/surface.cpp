@@ -11,6 +11,16 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 }  // namespace
 
+DashPattern DashPatternOf(LineStyle style) {
+    switch (style) {
+        case LineStyle::Dash: return {{6, 3}, 2};
+        case LineStyle::Dot: return {{1, 2}, 2};
+        case LineStyle::DashDot: return {{6, 2, 1, 2}, 4};
+        case LineStyle::Solid: break;
+    }
+    return {};
+}
+
 void Surface::SetScale(double left, double top, double width, double height) {
     if (!Finite(left, top) || !Finite(width, height) || width == 0 || height == 0) return;
     userScale_ = true;

@@ -28,6 +28,14 @@ namespace bravik {
 // Line styles numbered as the toolkit numbers them.
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 
+// Dash pattern of a style for a line one pixel wide: lengths of the dashes
+// and gaps in pixels, alternating from a dash; empty for a solid line.
+struct DashPattern {
+    int lengths[4] = {};
+    int count = 0;
+};
+DashPattern DashPatternOf(LineStyle style);
+
 // Pen modes numbered as the toolkit numbers them.
 enum class PenMode { XorPen = 7, CopyPen = 13 };
 
@@ -54,6 +62,11 @@ public:
     double ScaleTop() const { return scaleTop_; }
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The user coordinates of a point given in twips from the top left (a
+    // mouse position, say): the inverse of the conversion every primitive
+    // goes through.
+    double UserX(double twipsX) const { return scaleLeft_ + twipsX * UnitsPerTwipX(); }
+    double UserY(double twipsY) const { return scaleTop_ + twipsY * UnitsPerTwipY(); }
 
     // ---- Pen -------------------------------------------------------------
     void SetForeColour(Colour c) { pen_.colour = c; }

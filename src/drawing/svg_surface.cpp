@@ -49,13 +49,11 @@ std::string Escaped(std::string_view text) {
 // the toolkit's raster operation does on a light background.
 std::string StrokeOf(const Pen& pen) {
     std::string s = "stroke=\"" + Hex(pen.colour) + "\" stroke-width=\"" + Num(pen.width * kTwipsPerPixel) + "\"";
-    if (pen.width == 1) {
-        switch (pen.style) {
-            case LineStyle::Dash: s += " stroke-dasharray=\"90 45\""; break;
-            case LineStyle::Dot: s += " stroke-dasharray=\"15 30\""; break;
-            case LineStyle::DashDot: s += " stroke-dasharray=\"90 30 15 30\""; break;
-            case LineStyle::Solid: break;
-        }
+    const DashPattern dashes = DashPatternOf(pen.style);
+    if (pen.width == 1 && dashes.count > 0) {
+        s += " stroke-dasharray=\"";
+        for (int i = 0; i < dashes.count; ++i) s += (i ? " " : "") + Num(dashes.lengths[i] * kTwipsPerPixel);
+        s += "\"";
     }
     if (pen.mode == PenMode::XorPen) s += " style=\"mix-blend-mode:difference\"";
     return s;
