@@ -1,0 +1,221 @@
+#include "accuracy/development_accuracy.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "accuracy/diagonal_check.h"
+#include "accuracy/plate_flatness.h"
+#include "export/developed_panel.h"
+#include "geometry/panel_development.h"
+
+namespace bravik {
+
+namespace {
+
+// The development tables are scratch results that every consumer refills;
+// the report still puts back what it found, so it changes nothing.
+class KeepDevelopmentTables {
+public:
+    explicit KeepDevelopmentTables(HullDesign& d)
+        : d_(d), lx_(d.devLowerX), ly_(d.devLowerY), ux_(d.devUpperX), uy_(d.devUpperY) {}
+    ~KeepDevelopmentTables() {
+        d_.devLowerX = lx_;
+        d_.devLowerY = ly_;
+        d_.devUpperX = ux_;
+        d_.devUpperY = uy_;
+    }
+    KeepDevelopmentTables(const KeepDevelopmentTables&) = delete;
+    KeepDevelopmentTables& operator=(const KeepDevelopmentTables&) = delete;
+
+private:
+    HullDesign& d_;
+    Table1<double, 0, 90> lx_, ly_, ux_, uy_;
+};
+
+void FindWorst(PanelAccuracy& p) {
+    double sumSquares = 0;
+    for (int r = 0; r < static_cast<int>(p.rows.size()); ++r) {
+        const AccuracyRow& row = p.rows[r];
+        sumSquares += row.differenceMm * row.differenceMm;
+        if (p.worstRow < 0 || std::abs(row.differenceMm) > std::abs(p.rows[p.worstRow].differenceMm)) p.worstRow = r;
+        if (p.worstPerMilleRow < 0 || std::abs(row.perMille) > std::abs(p.rows[p.worstPerMilleRow].perMille))
+            p.worstPerMilleRow = r;
+    }
+    if (p.rows.empty()) return;
+    p.rmsMm = std::sqrt(sumSquares / static_cast<double>(p.rows.size()));
+    p.worstMm = p.rows[p.worstRow].differenceMm;
+    p.worstPerMille = p.rows[p.worstPerMilleRow].perMille;
+}
+
+// The bend that comes closest to what the sheet allows; without a thickness,
+// the smallest radius.
+void FindTightest(PanelAccuracy& p, const std::vector<Bend>& bends, const BendAllowance& allowance) {
+    double best = 0;
+    for (const Bend& b : bends) {
+        const double allowed = allowance.AllowedRadius(p.thickness, b.direction);
+        const double measure = allowed > 0 ? b.radius / allowed : b.radius;
+        if (!p.bent || measure < best) {
+            p.bent = true;
+            best = measure;
+            p.tightest = b;
+            p.allowedRadius = allowed;
+        }
+    }
+}
+
+// A plate is developed as a cylinder over its profile in the side view,
+// which its section points always lie on: only its bending can fail it. How
+// far it is from flat is reported, not judged.
+void Judge(PanelAccuracy& p, const AccuracyThresholds& t) {
+    const bool plate = p.kind == PanelKind::Plate;
+    p.verdict = JudgePanel(plate ? 0 : p.worstMm, plate ? 0 : p.worstPerMille, p.bent ? p.tightest.radius : 0,
+                           p.bent ? p.allowedRadius : 0, t);
+}
+
+PanelAccuracy StripPanel(const std::string& name, int k, const DevelopedStrip& strip, double thickness,
+                         const BendAllowance& allowance) {
+    PanelAccuracy p;
+    p.name = name;
+    p.kind = PanelKind::Strip;
+    p.line = k;
+    p.thickness = thickness;
+    const StripCheck check = CheckFreeDiagonals(strip);
+    for (const QuadCheck& q : check.quads)
+        p.rows.push_back({q.quad, q.x, q.flatLength, q.trueLength, q.DifferenceMm(), q.PerMille()});
+    p.flatArea = check.flatArea;
+    p.trueArea = check.trueArea;
+    p.keptLengthErrorMm = check.keptLengthErrorMm;
+    FindWorst(p);
+    FindTightest(p, StripBends(strip), allowance);
+    return p;
+}
+
+// The half deck at line j as DevelopDeck left it: its edge along line j on
+// the flat against the line itself.
+PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowance) {
+    PanelAccuracy p;
+    p.name = "deck " + std::to_string(j);
+    p.kind = PanelKind::Deck;
+    p.line = j;
+    std::vector<Point3> line;
+    for (int i = 0; i <= kBowPoint; ++i) line.push_back({d.X(j, i), d.Y(j, i), d.Z(j, i)});
+    for (int i = 0; i < kBowPoint; ++i) {
+        AccuracyRow row;
+        row.index = i;
+        row.x = (line[i].x + line[i + 1].x) / 2;
+        row.flatLength = std::hypot(d.devUpperX(i + 1) - d.devUpperX(i), d.devUpperY(i + 1) - d.devUpperY(i));
+        row.trueLength = Distance(line[i], line[i + 1]);
+        row.differenceMm = (row.flatLength - row.trueLength) * 1000;
+        row.perMille = row.trueLength > 0 ? (row.flatLength - row.trueLength) / row.trueLength * 1000 : 0;
+        p.flatLength += row.flatLength;
+        p.trueLength += row.trueLength;
+        p.rows.push_back(row);
+    }
+    FindWorst(p);
+    // The whole edge is what must meet the line: its difference is the deck's.
+    p.worstMm = (p.flatLength - p.trueLength) * 1000;
+    p.worstPerMille = p.trueLength > 0 ? (p.flatLength - p.trueLength) / p.trueLength * 1000 : 0;
+    p.worstPerMilleRow = p.worstRow;
+    // The deck curves along the sheer in the side view; its grain runs along it.
+    std::vector<Point3> centre = line;
+    FindTightest(p, ProfileBends(centre, BendDirection::AlongGrain), allowance);
+    return p;
+}
+
+// Station s's section points 0..lastLine + 9 against one plane.
+PanelAccuracy PlatePanel(const HullDesign& d, const std::string& name, int s, double thickness,
+                         const BendAllowance& allowance) {
+    PanelAccuracy p;
+    p.name = name;
+    p.kind = PanelKind::Plate;
+    p.thickness = thickness;
+    std::vector<Point3> points;
+    for (int K = 0; K <= d.lastLine + 9; ++K) points.push_back({d.sectionX(s, K), d.sectionY(s, K), d.sectionZ(s, K)});
+    double profile = 0;
+    for (std::size_t K = 1; K < points.size(); ++K)
+        profile += std::hypot(points[K].x - points[K - 1].x, points[K].z - points[K - 1].z);
+    const std::vector<double> distances = DistancesFromBestPlane(points);
+    for (std::size_t K = 0; K < points.size(); ++K) {
+        AccuracyRow row;
+        row.index = static_cast<int>(K);
+        row.x = points[K].x;
+        row.differenceMm = distances[K] * 1000;
+        row.perMille = profile > 0 ? distances[K] / profile * 1000 : 0;
+        p.rows.push_back(row);
+    }
+    FindWorst(p);
+    // A plate's face grain runs athwartships; its profile bends across it.
+    FindTightest(p, ProfileBends(points, BendDirection::AcrossGrain), allowance);
+    return p;
+}
+
+std::string Mm(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::abs(v));
+    return text;
+}
+
+}  // namespace
+
+DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, const BendAllowance& allowance,
+                                               const AccuracyThresholds& thresholds) {
+    DevelopmentAccuracy report;
+    report.thresholds = thresholds;
+    report.bendRule = allowance.Description();
+    if (d.lastLine < 1) return report;
+    KeepDevelopmentTables keep(d);
+
+    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    report.panels.push_back(StripPanel("bottom", 0,
+                                       ReadDevelopedStrip(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ),
+                                       d.plankThickness(0), allowance));
+    for (int k = 1; k <= d.lastLine - 1; ++k) {
+        DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
+        report.panels.push_back(StripPanel("plank " + std::to_string(k), k, ReadDevelopedStrip(d, 80, k, d.X, d.Y, d.Z),
+                                           d.plankThickness(k), allowance));
+    }
+    for (int j = 1; j <= d.lastLine; ++j) {
+        DevelopDeck(d, 80, j, d.X, d.Y, d.Z);
+        report.panels.push_back(DeckPanel(d, j, allowance));
+    }
+    report.panels.push_back(PlatePanel(d, "transom", 0, d.transomThickness, allowance));
+    if (EndsOnBowPlate(d)) report.panels.push_back(PlatePanel(d, "bow plate", kBowPoint, d.bowPlateThickness, allowance));
+
+    for (PanelAccuracy& p : report.panels) Judge(p, thresholds);
+    return report;
+}
+
+std::string VerdictSentence(const PanelAccuracy& p, const AccuracyThresholds& t) {
+    const std::string measured = p.kind == PanelKind::Strip  ? "every diagonal of the cut shape"
+                                 : p.kind == PanelKind::Deck ? "the deck edge"
+                                                             : "every point of the plate";
+    const std::string off = p.kind == PanelKind::Strip  ? "a diagonal of the cut shape is off by up to "
+                            : p.kind == PanelKind::Deck ? "the deck edge is off by "
+                                                        : "a point of the plate lies ";
+    const std::string offEnd = p.kind == PanelKind::Plate ? " mm from one plane" : " mm";
+    if (p.kind == PanelKind::Plate && p.verdict == Verdict::Fair) {
+        const std::string bend = p.allowedRadius > 0 ? "; it bends no tighter than the sheet allows." : ".";
+        if (std::abs(p.worstMm) <= t.fairMm) return "Flat: every point of the plate is within " + Mm(t.fairMm) + " mm of one plane" + bend;
+        return "Cut as developed, but not flat: point " + std::to_string(p.rows[p.worstRow].index) + " lies " +
+               Mm(p.worstMm) + " mm from one plane, so the plate is bent or joined along its height" + bend;
+    }
+    switch (p.verdict) {
+        case Verdict::Fair:
+            return "Lies on the hull as cut: " + measured + " is true within " + Mm(t.fairMm) + " mm" +
+                   (p.allowedRadius > 0 ? " and the sheet bends no tighter than it allows." : ".");
+        case Verdict::Forced:
+            return "Will only lie on the hull if forced: " + off + Mm(p.worstMm) + offEnd +
+                   "; fasten it from the middle outwards and expect it to fight back.";
+        case Verdict::NotDevelopable:
+            return "Cannot be cut from a flat sheet: " + off + Mm(p.worstMm) + offEnd +
+                   ", more than a sheet can stretch or give; change the lines or split the panel.";
+        case Verdict::TooTightToBend:
+            return "Too tight to bend: the sheet must curve to a radius of " + Mm(p.tightest.radius * 1000) +
+                   " mm near point " + std::to_string(p.tightest.pointIndex) + ", less than the " +
+                   Mm(p.allowedRadius * 1000) + " mm a " + Mm(p.thickness * 1000) +
+                   " mm sheet takes; use thinner sheet, kerf it, or change the lines.";
+    }
+    return "";
+}
+
+}  // namespace bravik
