@@ -15,6 +15,12 @@ struct Application {
     HullDesign design;
     std::int16_t Language = kFrench;   // set to English by the start screen as it loads
 
+    // Moves on after every event handled through RunEvent: a view that
+    // remembers the value it last showed resyncs its controls only when it
+    // changed. What the lines depend on has its own counter,
+    // design.linesRevision.
+    std::uint64_t revision = 0;
+
     // The wording of a text for the current language.
     const char* Text(const char* french, const char* english) const {
         return Language == kFrench ? french : english;

@@ -20,12 +20,16 @@ struct FileChoice {
     std::string fileTitle;      // the file name without its folder
 };
 
+// What a message box reports, so that no front end has to tell success from
+// failure by its text.
+enum class MessageKind { information, error };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) = 0;
     virtual std::optional<FileChoice> ShowSave(const FileDialogRequest& request) = 0;
-    virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+    virtual void MessageBox(MessageKind kind, const std::string& text, const std::string& title) = 0;
     // Returns false when the user cancelled the printer set-up.
     virtual bool PrinterSetup() = 0;
 };

@@ -65,6 +65,9 @@ struct HullDesign {
     Table2<double, 0, 1, 0, 90> bottomLineY;
     Table2<double, 0, 1, 0, 90> bottomLineZ;
     std::int16_t midshipIndex = 0;      // point index of the first chine's maximum beam
+    // Moves on each time the lines above are computed again: drawings and
+    // 3D views that depend on them redo their work only when it changed.
+    std::uint64_t linesRevision = 0;
     Table2<double, 0, kMaxLine, 0, 90> chineAngle;   // radians between the panels meeting along line k
 
     // Station sections: station s = 0..85 (0..82 computed), section point K = 0..35.

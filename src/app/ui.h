@@ -5,6 +5,9 @@
 // the command-line front end and the tests with plain recorders.
 
 #include <string>
+#include <string_view>
+
+#include "app/window_names.h"
 
 namespace bravik {
 
@@ -19,16 +22,25 @@ public:
     virtual void SetMousePointer(MousePointer shape) = 0;
     virtual MousePointer GetMousePointer() const = 0;
 
-    // Windows are named by their form name ("menu2", "dessin", "bouchain1", ...).
-    virtual void Show(const std::string& form, bool modal) = 0;
-    virtual void Hide(const std::string& form) = 0;
-    // Gives the focus to a control of a form ("dessin", "dessine"); the
-    // front end runs that control's focus handler.
-    virtual void SetFocus(const std::string& form, const std::string& control) = 0;
-    // Repaints a form now (progress texts during long computations).
-    virtual void Refresh(const std::string& form) = 0;
+    // Shows a window; a modal Show returns only once the window is hidden
+    // again. Loading a window that was never loaded comes first.
+    virtual void Show(Form form, bool modal) = 0;
+    // Hides a window. A window that was shown is deactivated: the front end
+    // runs its Form_Deactivate, which for the bottom and side-planks screens
+    // validates again. The screens guard against being hidden again from
+    // inside that validation, so the front end needs no guard of its own.
+    virtual void Hide(Form form) = 0;
+    // Moves the keyboard focus to a control. Only a focus move: the program
+    // never relies on a focus handler running as a consequence.
+    virtual void SetFocus(Form form, ControlId control) = 0;
+    // Repaints a window now (progress texts during long computations).
+    virtual void Refresh(Form form) = 0;
     // Ends the program (start screen Quit or close box).
     virtual void EndProgram() = 0;
+    // An event handler stopped on a programming error (see RunEvent). The
+    // front end logs `detail` and tells the user in its own words that the
+    // action did not complete; `detail` is not a text for the builder.
+    virtual void EventFailed(std::string_view event, const std::string& detail) = 0;
 };
 
 // Shows the hourglass for the life of the object and restores the pointer

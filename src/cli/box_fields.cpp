@@ -93,19 +93,19 @@ Fields KeyValues(const std::vector<std::string>& words) {
     return fields;
 }
 
-std::string ScreenTitle(const std::string& form) {
-    if (form == "bouchain1") return "the bottom screen";
-    if (form == "bouchain2") return "the planks screen";
-    if (form == "bouchain3") return "the automatic planking screen";
-    return form;
+std::string ScreenTitle(Form form) {
+    if (form == Form::bouchain1) return "the bottom screen";
+    if (form == Form::bouchain2) return "the planks screen";
+    if (form == Form::bouchain3) return "the automatic planking screen";
+    return std::string(FormName(form));
 }
 
-void CheckScreenFields(const std::string& form, const std::vector<std::string>& args) {
+void CheckScreenFields(Form form, const std::vector<std::string>& args) {
     for (const auto& [name, value] : KeyValues(args)) {
-        if (form == "bouchain1") {
+        if (form == Form::bouchain1) {
             if (Find(kBottomBoxes, name) == nullptr)
                 throw BravikError("unknown bottom field \"" + name + "\" (fields: " + Names(kBottomBoxes) + ")");
-        } else if (form == "bouchain2") {
+        } else if (form == Form::bouchain2) {
             ParsePlankField(name, value);
         } else {
             if (Find(kAutoPlankBoxes, name) == nullptr)
@@ -174,18 +174,18 @@ void TypeOverlapFields(overlap1& screen, const Fields& fields) {
     }
 }
 
-std::vector<ShownField> CorrectedFields(const std::string& form, const bouchain1& bottom, const bouchain2& planks,
+std::vector<ShownField> CorrectedFields(Form form, const bouchain1& bottom, const bouchain2& planks,
                                         const bouchain3& autoPlanks) {
     std::vector<ShownField> shown;
     auto add = [&](const std::string& name, const Control& box) {
         if (box.backColour != kWhite) shown.push_back({name, box.text, box.backColour});
     };
-    if (form == "bouchain1") {
+    if (form == Form::bouchain1) {
         for (const auto& b : kBottomBoxes) {
             const auto i = static_cast<std::size_t>(b.index);
             add(b.name, b.column == 1 ? bottom.Text1[i] : bottom.Text2[i]);
         }
-    } else if (form == "bouchain2") {
+    } else if (form == Form::bouchain2) {
         for (std::size_t row = 0; row < 5; ++row) {
             const std::string r = std::to_string(row + 1) + ".";
             add(r + "aft", planks.Text1[row]);

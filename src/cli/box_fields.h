@@ -21,11 +21,11 @@ std::pair<std::string, std::string> KeyValue(const std::string& word);
 Fields KeyValues(const std::vector<std::string>& words);
 
 // "the bottom screen", ... for messages.
-std::string ScreenTitle(const std::string& form);
+std::string ScreenTitle(Form form);
 
 // Throws BravikError for an unknown field or a plank option that is not a
 // plank number. A box's text goes to the screen as given: the screen reads it.
-void CheckScreenFields(const std::string& form, const std::vector<std::string>& args);
+void CheckScreenFields(Form form, const std::vector<std::string>& args);
 
 // Type into the boxes as a person would (each change handler runs).
 void TypeBottomFields(bouchain1& screen, const Fields& fields);
@@ -40,7 +40,7 @@ struct ShownField {
 };
 
 // Every box of the screen that validation corrected (yellow or orange).
-std::vector<ShownField> CorrectedFields(const std::string& form, const bouchain1& bottom, const bouchain2& planks,
+std::vector<ShownField> CorrectedFields(Form form, const bouchain1& bottom, const bouchain2& planks,
                                         const bouchain3& autoPlanks);
 
 }  // namespace bravik::cli

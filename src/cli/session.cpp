@@ -30,10 +30,10 @@ namespace {
 constexpr ScreenSize kScreen{28800, 16200};
 constexpr double kPlanWidth = 27000, kPlanHeight = 13000;   // twips of the drawing surface
 
-const std::map<std::string, std::pair<std::string, int>> kScreenCommands = {
-    {"bottom", {"bouchain1", 0}},
-    {"planks", {"bouchain2", 1}},
-    {"autoplank", {"bouchain3", 2}},
+const std::map<std::string, std::pair<Form, int>> kScreenCommands = {
+    {"bottom", {Form::bouchain1, 0}},
+    {"planks", {Form::bouchain2, 1}},
+    {"autoplank", {Form::bouchain3, 2}},
 };
 
 std::string ColourName(Colour c) {
@@ -69,10 +69,10 @@ void Session::Start() {
     // As the program starts: the start screen loads the defaults in English
     // and loads the other windows; then "Create a hull".
     start_.LoadOtherForms = [this] {
-        for (const char* form : {"dessin", "bouchain1", "bouchain2"}) Load(form);
+        for (Form form : {Form::dessin, Form::bouchain1, Form::bouchain2}) Load(form);
     };
-    start_.Form_Load(kScreen);
-    start_.Create_Click();
+    Event("menu2.Form_Load", [this] { start_.Form_Load(kScreen); });
+    Event("menu2.Create_Click", [this] { start_.Create_Click(); });
 }
 
 int Session::Run(std::deque<ScriptLine> lines) {
@@ -117,8 +117,8 @@ void Session::Execute(const ScriptLine& line) {
         FileCommand("save", args, fmenu_S_Data_Click);
     } else if (cmd == "language") {
         if (args.size() != 1 || (args[0] != "fr" && args[0] != "en")) throw BravikError("usage: language fr|en");
-        start_.Langue1_Click(args[0] == "fr" ? 0 : 1);
-        board_.Form_Activate();
+        Event("menu2.Langue1_Click", [&] { start_.Langue1_Click(args[0] == "fr" ? 0 : 1); });
+        Event("dessin.Form_Activate", [this] { board_.Form_Activate(); });
         out_ << "language: " << (args[0] == "fr" ? "Français" : "English") << '\n';
     } else if (cmd == "name") {
         Name(args);
@@ -127,14 +127,14 @@ void Session::Execute(const ScriptLine& line) {
     } else if (cmd == "redraw") {
         if (!args.empty()) throw BravikError("redraw takes no arguments");
         RequireEnabled(board_.dessine, "Redraw");
-        board_.dessine_Click();
+        Event("dessin.dessine_Click", [this] { board_.dessine_Click(); });
         out_ << "redraw: done\n";
     } else if (cmd == "station") {
         Station(args);
     } else if (cmd == "develop") {
         if (!args.empty()) throw BravikError("develop takes no arguments");
         RequireEnabled(board_.Developer, "Develop");
-        board_.Developer_Click();
+        Event("dessin.Developer_Click", [this] { board_.Developer_Click(); });
         out_ << "develop: done\n";
     } else if (cmd == "zoom") {
         Zoom(args);
@@ -142,7 +142,7 @@ void Session::Execute(const ScriptLine& line) {
         Pan(args);
     } else if (cmd == "full-view") {
         if (!args.empty()) throw BravikError("full-view takes no arguments");
-        board_.Plan1_DblClick();
+        Event("dessin.Plan1_DblClick", [this] { board_.Plan1_DblClick(); });
         out_ << "full-view: done\n";
     } else if (cmd == "hydro") {
         Hydro(args);
@@ -165,8 +165,7 @@ void Session::Execute(const ScriptLine& line) {
 
 // ---- Definition screens -------------------------------------------------------------
 
-void Session::DefinitionScreen(const ScriptLine& line, const std::string& form, int button,
-                               const std::vector<std::string>& args) {
+void Session::DefinitionScreen(const ScriptLine& line, Form form, int button, const std::vector<std::string>& args) {
     CheckScreenFields(form, args);   // a misspelt field fails before anything is pressed
     pending_ = line;
     // A screen still open after a refused validation takes its own command;
@@ -174,11 +173,11 @@ void Session::DefinitionScreen(const ScriptLine& line, const std::string& form, 
     CloseOpenScreen();
     if (!pending_) return;
     RequireEnabled(board_.Command1[button], ScreenTitle(form));
-    board_.Command1_Click(button);   // returns when the screen is hidden
+    Event("dessin.Command1_Click", [&] { board_.Command1_Click(button); });   // returns when the screen is hidden
     pending_.reset();
 }
 
-void Session::RunModal(const std::string& form) {
+void Session::RunModal(Form form) {
     int refusedAsItStands = 0;
     while (Visible(form)) {
         std::vector<std::string> args;
@@ -215,24 +214,24 @@ void Session::CloseOpenScreen() {
     }
 }
 
-void Session::TypeAndValidate(const std::string& form, const std::vector<std::string>& args) {
+void Session::TypeAndValidate(Form form, const std::vector<std::string>& args) {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const auto& a : args) fields.push_back(KeyValue(a));
-    if (form == "bouchain1") {
+    if (form == Form::bouchain1) {
         TypeBottomFields(bottom_, fields);
-        bottom_.Valider_Click();
-    } else if (form == "bouchain2") {
+        Event("bouchain1.Valider_Click", [this] { bottom_.Valider_Click(); });
+    } else if (form == Form::bouchain2) {
         TypePlankFields(planks_, fields);
-        planks_.Valider_Click();
+        Event("bouchain2.Valider_Click", [this] { planks_.Valider_Click(); });
     } else {
         TypeAutoPlankFields(autoPlanks_, fields);
-        autoPlanks_.Valider_Click();
+        Event("bouchain3.Valider_Click", [this] { autoPlanks_.Valider_Click(); });
     }
     ReportValidation(form);
 }
 
-void Session::ReportValidation(const std::string& form) {
-    const std::string name = form == "bouchain1" ? "bottom" : form == "bouchain2" ? "planks" : "autoplank";
+void Session::ReportValidation(Form form) {
+    const std::string name = form == Form::bouchain1 ? "bottom" : form == Form::bouchain2 ? "planks" : "autoplank";
     if (!Visible(form)) {
         out_ << name << ": accepted\n";
         return;
@@ -244,8 +243,8 @@ void Session::ReportValidation(const std::string& form) {
              << field.text << " (" << ColourName(field.colour) << ")\n";
 }
 
-const std::string& Session::Refusal(const std::string& form) const {
-    return form == "bouchain1" ? bottom_.refusal : form == "bouchain2" ? planks_.refusal : autoPlanks_.refusal;
+const std::string& Session::Refusal(Form form) const {
+    return form == Form::bouchain1 ? bottom_.refusal : form == Form::bouchain2 ? planks_.refusal : autoPlanks_.refusal;
 }
 
 // ---- Ui -------------------------------------------------------------------------------
@@ -254,53 +253,61 @@ const std::string& Session::Refusal(const std::string& form) const {
 // already reports.
 void Session::Beep() {}
 
-void Session::Load(const std::string& form) {
+void Session::Load(Form form) {
     // A window loads once, the first time it is loaded or shown.
     if (!loaded_.insert(form).second) return;
-    if (form == "dessin") board_.Form_Load(kScreen);
-    else if (form == "bouchain1") bottom_.Form_Load(kScreen);
-    else if (form == "bouchain2") planks_.Form_Load(kScreen);
-    else if (form == "overlap1") overlap_.Form_Load();
-    else if (form == "hydro1") hydro_.Form_Load(kScreen);
-    else if (form == "mass1") mass_.Form_Load(kScreen);
-}
-
-void Session::Show(const std::string& form, bool modal) {
-    Load(form);
-    const bool wasVisible = Visible(form);
-    visible_.insert(form);
-    if (form == "bouchain1") {
-        if (!wasVisible) bottom_.Form_Activate();
-        if (modal) RunModal(form);
-    } else if (form == "bouchain2") {
-        if (!wasVisible) planks_.Form_Activate();
-        if (modal) RunModal(form);
-    } else if (form == "bouchain3") {
-        if (!wasVisible) autoPlanks_.Form_Activate();
-        if (modal) RunModal(form);
-    } else if (form == "overlap1") {
-        overlap_.Form_Activate();
-        AnswerOverlapScreen();
-    } else if (form == "hydro1") {
-        if (!wasVisible) hydro_.Form_Activate();
-    } else if (form == "mass1") {
-        if (!wasVisible) mass_.Form_Activate();
-    } else if (form == "dessin") {
-        if (!wasVisible) board_.Form_Activate();
+    switch (form) {
+        case Form::dessin: board_.Form_Load(kScreen); break;
+        case Form::bouchain1: bottom_.Form_Load(kScreen); break;
+        case Form::bouchain2: planks_.Form_Load(kScreen); break;
+        case Form::overlap1: overlap_.Form_Load(); break;
+        case Form::hydro1: hydro_.Form_Load(kScreen); break;
+        case Form::mass1: mass_.Form_Load(kScreen); break;
+        case Form::menu2:
+        case Form::bouchain3: break;
     }
 }
 
-void Session::Hide(const std::string& form) {
-    if (!Visible(form)) return;
-    visible_.erase(form);
-    // Leaving a screen deactivates it; the bottom and side-planks screens
-    // validate again when they lose the front.
-    if (form == "bouchain1") bottom_.Form_Deactivate();
-    else if (form == "bouchain2") planks_.Form_Deactivate();
+void Session::Show(Form form, bool modal) {
+    Load(form);
+    const bool wasVisible = Visible(form);
+    visible_.insert(form);
+    switch (form) {
+        case Form::bouchain1:
+            if (!wasVisible) bottom_.Form_Activate();
+            if (modal) RunModal(form);
+            break;
+        case Form::bouchain2:
+            if (!wasVisible) planks_.Form_Activate();
+            if (modal) RunModal(form);
+            break;
+        case Form::bouchain3:
+            if (!wasVisible) autoPlanks_.Form_Activate();
+            if (modal) RunModal(form);
+            break;
+        case Form::overlap1:
+            overlap_.Form_Activate();
+            AnswerOverlapScreen();
+            break;
+        case Form::hydro1:
+            if (!wasVisible) hydro_.Form_Activate();
+            break;
+        case Form::mass1:
+            if (!wasVisible) mass_.Form_Activate();
+            break;
+        case Form::dessin:
+            if (!wasVisible) board_.Form_Activate();
+            break;
+        case Form::menu2: break;
+    }
 }
 
-void Session::SetFocus(const std::string& form, const std::string& control) {
-    if (form == "dessin" && control == "dessine") board_.dessine_GotFocus();
+void Session::Hide(Form form) {
+    // Only a window that is shown can lose the front. Leaving a screen
+    // deactivates it; the bottom and side-planks screens validate again.
+    if (visible_.erase(form) == 0) return;
+    if (form == Form::bouchain1) bottom_.Form_Deactivate();
+    else if (form == Form::bouchain2) planks_.Form_Deactivate();
 }
 
 // ---- Dialogs ----------------------------------------------------------------------
@@ -324,13 +331,9 @@ std::optional<FileChoice> Session::Answer(const char* kind, const FileDialogRequ
 std::optional<FileChoice> Session::ShowOpen(const FileDialogRequest& request) { return Answer("open", request); }
 std::optional<FileChoice> Session::ShowSave(const FileDialogRequest& request) { return Answer("save", request); }
 
-void Session::MessageBox(const std::string& text, const std::string& title) {
+void Session::MessageBox(MessageKind kind, const std::string& text, const std::string& title) {
     log_ << "message: " << title << ": " << text << '\n';
-    // The only message box that reports success is Save Data's, which shows
-    // the path it wrote: the chosen one, made a .D50 file.
-    for (const auto& p : written_)
-        if (text == p || text == DataFilePath(p)) return;
-    failures_.push_back(text);
+    if (kind == MessageKind::error) failures_.push_back(text);
 }
 
 void Session::RequireEnabled(const Control& entry, const std::string& what) const {
@@ -342,7 +345,7 @@ void Session::RequireEnabled(const Control& entry, const std::string& what) cons
 void Session::FileCommand(const std::string& what, const std::vector<std::string>& answers,
                           void (*command)(Application&, dessin&, Ui&, Dialogs&)) {
     answers_.assign(answers.begin(), answers.end());
-    command(app_, board_, *this, *this);
+    Event(what, [&] { command(app_, board_, *this, *this); });
     if (!failures_.empty()) throw BravikError(what + " failed: " + failures_.front());
     if (what == "new") out_ << "new: default design \"" << app_.design.hullName << "\"\n";
     else if (what == "open") out_ << "open: " << answers.front() << " (\"" << app_.design.hullName << "\")\n";
@@ -354,7 +357,7 @@ void Session::Name(const std::vector<std::string>& args) {
     std::string text;
     for (const auto& a : args) text += (text.empty() ? "" : " ") + a;
     board_.Text2.text = text;
-    board_.Text2_KeyPress(13);
+    Event("dessin.Text2_KeyPress", [this] { board_.Text2_KeyPress(13); });
     out_ << "name: " << board_.Text2.text << " (" << ColourName(board_.Text2.backColour) << ")\n";
     if (board_.Text2.backColour == kNameRefused) throw BravikError("hull name refused: it needs 3 characters or more");
 }
@@ -363,7 +366,7 @@ void Session::Station(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: station X");
     RequireEnabled(board_.DessCouple, "Draw station");
     board_.Text1.text = args[0];
-    board_.DessCouple_Click();
+    Event("dessin.DessCouple_Click", [this] { board_.DessCouple_Click(); });
     out_ << "station: point " << app_.design.stationIndex << " at X =" << board_.Text1.text << '\n';
 }
 
@@ -371,9 +374,9 @@ void Session::Zoom(const std::vector<std::string>& args) {
     if (args.size() != 4) throw BravikError("usage: zoom X1 Y1 X2 Y2 (twips on the drawing)");
     const double x1 = ScanNumber(args[0], "X1"), y1 = ScanNumber(args[1], "Y1");
     const double x2 = ScanNumber(args[2], "X2"), y2 = ScanNumber(args[3], "Y2");
-    board_.Plan1_MouseDown(kLeftButton, 0, x1, y1);
-    board_.Plan1_MouseMove(kLeftButton, 0, x2, y2);
-    board_.Plan1_MouseUp(kLeftButton, 0, x2, y2);
+    Event("dessin.Plan1_MouseDown", [&] { board_.Plan1_MouseDown(kLeftButton, 0, x1, y1); });
+    Event("dessin.Plan1_MouseMove", [&] { board_.Plan1_MouseMove(kLeftButton, 0, x2, y2); });
+    Event("dessin.Plan1_MouseUp", [&] { board_.Plan1_MouseUp(kLeftButton, 0, x2, y2); });
     out_ << "zoom: done\n";
 }
 
@@ -381,9 +384,9 @@ void Session::Pan(const std::vector<std::string>& args) {
     if (args.size() != 2) throw BravikError("usage: pan DX DY (twips on the drawing)");
     const double dx = ScanNumber(args[0], "DX"), dy = ScanNumber(args[1], "DY");
     const double x = kPlanWidth / 2, y = kPlanHeight / 2;
-    board_.Plan1_MouseDown(kRightButton, 0, x, y);
-    board_.Plan1_MouseMove(kRightButton, 0, x + dx, y + dy);
-    board_.Plan1_MouseUp(kRightButton, 0, x + dx, y + dy);
+    Event("dessin.Plan1_MouseDown", [&] { board_.Plan1_MouseDown(kRightButton, 0, x, y); });
+    Event("dessin.Plan1_MouseMove", [&] { board_.Plan1_MouseMove(kRightButton, 0, x + dx, y + dy); });
+    Event("dessin.Plan1_MouseUp", [&] { board_.Plan1_MouseUp(kRightButton, 0, x + dx, y + dy); });
     out_ << "pan: done\n";
 }
 
@@ -434,7 +437,7 @@ void Session::AnswerOverlapScreen() {
     log_ << "screen: thickness and overlap -> " << (button == 0 ? "cancel" : button == 1 ? "strip planking" : "lap strake")
          << '\n';
     overlap_.Command1_Click(button);
-    visible_.erase("overlap1");
+    visible_.erase(Form::overlap1);
 }
 
 // ---- Exports ------------------------------------------------------------------------
@@ -471,7 +474,7 @@ void Session::Export(const std::vector<std::string>& args) {
             answers.assign(3 * (kMaxLine + 2), dir);
         }
         answers_.assign(answers.begin(), answers.end());
-        k.command(app_, board_, *this, *this);
+        Event(k.name, [&] { k.command(app_, board_, *this, *this); });
         if (!failures_.empty()) throw BravikError(std::string("export ") + k.name + " failed: " + failures_.front());
         if (written_.empty()) {
             out_ << "export " << k.name << ": nothing written\n";
@@ -516,9 +519,9 @@ HydroResult Result(const std::optional<Hydrostatics>& r) {
 }  // namespace
 
 void Session::OpenHydroScreens() {
-    if (Visible("hydro1") && Visible("mass1")) return;
+    if (Visible(Form::hydro1) && Visible(Form::mass1)) return;
     RequireEnabled(board_.Hmenu, "The Hydro menu");
-    board_.Hmenu_Click();
+    Event("dessin.Hmenu_Click", [this] { board_.Hmenu_Click(); });
 }
 
 void Session::Hydro(const std::vector<std::string>& args) {
@@ -536,9 +539,9 @@ void Session::Hydro(const std::vector<std::string>& args) {
     if (pitch) hydro_.Text3[0].text = given[2];
     const int box = displacement ? 0 : 1;
     hydro_.Text1[static_cast<std::size_t>(box)].text = displacement ? given[0] : given[1];
-    hydro_.Text1_KeyPress(box, 13);
+    Event("hydro1.Text1_KeyPress", [&] { hydro_.Text1_KeyPress(box, 13); });
     if (!hydro_.refusal.empty()) {
-        hydro_.cdQuit_Click();
+        Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
         throw BravikError("hydro refused: " + hydro_.refusal);
     }
     lastHydro_ = Result(hydro_.lastResult);
@@ -549,7 +552,7 @@ void Session::Hydro(const std::vector<std::string>& args) {
     for (std::size_t p = 0; (p = results.find('\n', p)) != std::string::npos; p += 3) results.replace(p, 1, "\n  ");
     if (results.find_first_not_of(' ') != std::string::npos) out_ << "  " << results << '\n';
     // Quit: back to the drawing board, with the waterline drawn on it.
-    hydro_.cdQuit_Click();
+    Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
 }
 
 void Session::Mass(const std::vector<std::string>& args) {
@@ -572,7 +575,7 @@ void Session::Mass(const std::vector<std::string>& args) {
             box.text = value;
         }
     }
-    mass_.Calcul1_Click();
+    Event("mass1.Calcul1_Click", [this] { mass_.Calcul1_Click(); });
     lastHydro_ = Result(hydro_.lastResult);
     out_ << "mass: area " << mass_.Text2[0].text << " m2, mass " << mass_.Text3[0].text << " kg, centre X "
          << mass_.Text4[0].text << " m\n";

@@ -15,10 +15,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
 #include "app/dialogs.h"
+#include "app/error.h"
+#include "app/event_entry.h"
 #include "app/ui.h"
 #include "cli/design_dump.h"
 #include "cli/print_request.h"
@@ -54,16 +58,18 @@ public:
     void Beep() override;
     void SetMousePointer(MousePointer shape) override { pointer_ = shape; }
     MousePointer GetMousePointer() const override { return pointer_; }
-    void Show(const std::string& form, bool modal) override;
-    void Hide(const std::string& form) override;
-    void SetFocus(const std::string& form, const std::string& control) override;
-    void Refresh(const std::string&) override {}
+    void Show(Form form, bool modal) override;
+    void Hide(Form form) override;
+    // The command line has no keyboard focus to move.
+    void SetFocus(Form, ControlId) override {}
+    void Refresh(Form) override {}
     void EndProgram() override { ended_ = true; }
+    void EventFailed(std::string_view, const std::string& detail) override { eventFailure_ = detail; }
 
     // ---- Dialogs -----------------------------------------------------------
     std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) override;
     std::optional<FileChoice> ShowSave(const FileDialogRequest& request) override;
-    void MessageBox(const std::string& text, const std::string& title) override;
+    void MessageBox(MessageKind kind, const std::string& text, const std::string& title) override;
     bool PrinterSetup() override { return false; }
 
 private:
@@ -71,12 +77,11 @@ private:
     void Start();
 
     // Commands.
-    void DefinitionScreen(const ScriptLine& line, const std::string& form, int button,
-                          const std::vector<std::string>& args);
-    void TypeAndValidate(const std::string& form, const std::vector<std::string>& args);
-    void ReportValidation(const std::string& form);
+    void DefinitionScreen(const ScriptLine& line, Form form, int button, const std::vector<std::string>& args);
+    void TypeAndValidate(Form form, const std::vector<std::string>& args);
+    void ReportValidation(Form form);
     // Why the screen refused a validation that corrected no box; empty otherwise.
-    const std::string& Refusal(const std::string& form) const;
+    const std::string& Refusal(Form form) const;
     void Overlap(const std::vector<std::string>& args);
     void AnswerOverlapScreen();
     void OpenHydroScreens();
@@ -95,10 +100,16 @@ private:
                      void (*command)(Application&, dessin&, Ui&, Dialogs&));
 
     // A definition screen shown modally: runs commands for it until it hides.
-    void Load(const std::string& form);
-    void RunModal(const std::string& form);
+    void Load(Form form);
+    void RunModal(Form form);
     void CloseOpenScreen();
-    bool Visible(const std::string& form) const { return visible_.count(form) != 0; }
+    bool Visible(Form form) const { return visible_.count(form) != 0; }
+    // Runs an event handler of the program through its event entry; a
+    // handler that stopped on an exception fails the command with its text.
+    template <class Handler>
+    void Event(std::string_view name, Handler&& handler) {
+        if (!RunEvent(app_, *this, name, std::forward<Handler>(handler))) throw BravikError(eventFailure_);
+    }
     void RequireEnabled(const Control& entry, const std::string& what) const;
     std::optional<FileChoice> Answer(const char* kind, const FileDialogRequest& request);
 
@@ -120,8 +131,9 @@ private:
     std::deque<ScriptLine> source_;          // commands not run yet
     std::string where_;                      // place of the command running now
     std::optional<ScriptLine> pending_;      // screen command waiting for its screen
-    std::set<std::string> loaded_;
-    std::set<std::string> visible_;
+    std::set<Form> loaded_;
+    std::set<Form> visible_;
+    std::string eventFailure_;               // what stopped the last failed event
     std::deque<std::string> answers_;        // file dialog answers of the command running now
     std::vector<std::string> written_;       // paths the command running now chose
     std::vector<std::string> failures_;      // failure message boxes of the command running now

@@ -34,10 +34,10 @@ Surface& dessin::Surf() const {
     return *Plan1;
 }
 
-void dessin::Form_GotFocus() { UI().Refresh("dessin"); }
+void dessin::Form_GotFocus() { UI().Refresh(Form::dessin); }
 
 void dessin::Command1_Click(int index) {
-    static const char* const kScreens[] = {"bouchain1", "bouchain2", "bouchain3"};
+    static constexpr Form kScreens[] = {Form::bouchain1, Form::bouchain2, Form::bouchain3};
     if (index < 0 || index > 2) return;
 
     // The lines change on the screen: outputs that read them wait for the next Redraw.
@@ -93,10 +93,10 @@ void dessin::dessine_Click() {
         if (definitionStage < 1) {
             if (d.lastLine < 7) {
                 Command1[1].enabled = true;
-                UI().SetFocus("dessin", "Command1(1)");
+                UI().SetFocus(Form::dessin, ControlId::Command1_1);
             } else {
                 Command1[1].enabled = false;
-                UI().SetFocus("dessin", "Command1(2)");
+                UI().SetFocus(Form::dessin, ControlId::Command1_2);
             }
             DessCouple.enabled = false;
             fmenu_P_Tout.enabled = true;
@@ -105,7 +105,7 @@ void dessin::dessine_Click() {
                                    &fmenu_Station_DXF, &fmenu_S_VRML})
                 entry->enabled = false;
         } else {
-            UI().SetFocus("dessin", "Developer");
+            UI().SetFocus(Form::dessin, ControlId::Developer);
             for (Control* entry : {&DessCouple, &fmenu_P_Tout, &fmenu_P_Develop, &fmenu_S_XYZ, &fmenu_S_DXF2D,
                                    &fmenu_S_DXF3D, &fmenu_SD_XYZ, &fmenu_SD_DXF, &fmenu_S_VRML})
                 entry->enabled = true;
@@ -139,8 +139,8 @@ void dessin::Developer_Click() {
 }
 
 void dessin::Hmenu_Click() {
-    UI().Show("hydro1", false);
-    UI().Show("mass1", false);
+    UI().Show(Form::hydro1, false);
+    UI().Show(Form::mass1, false);
 }
 
 }  // namespace bravik

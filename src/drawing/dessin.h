@@ -80,7 +80,10 @@ struct dessin {
     // ---- Buttons and boxes -------------------------------------------------
     void Command1_Click(int index);
     void dessine_Click();         // Redraw lines
-    void dessine_GotFocus();      // the definition screens close by focusing dessine
+    // Redraw when the button receives the focus. The definition screens
+    // redraw the board with a direct call when they close; this handler is
+    // for a user who moves the focus onto the button.
+    void dessine_GotFocus();
     void DessCouple_Click();      // Draw station
     void Developer_Click();       // Develop
     void Cancel_Click();          // Quit: save, back to the start screen

@@ -42,7 +42,7 @@ void dessin::Form_Activate() {
     set(fmenu_Quit, "Quitter", "Quit");
     set(Hmenu, "&Hydro", "&Hydro");
 
-    UI().Refresh("dessin");
+    UI().Refresh(Form::dessin);
 }
 
 }  // namespace bravik

@@ -50,7 +50,7 @@ void dessin::Form_Load(ScreenSize screen) {
     // 7. Only the bottom can be defined yet.
     for (Control* c : {&DessCouple, &Command1[1], &Developer, &dessine, &Hmenu}) c->enabled = false;
     fmenu_PSetup.enabled = true;
-    UI().Refresh("dessin");
+    UI().Refresh(Form::dessin);
 }
 
 void dessin::Form_Resize() {

@@ -11,12 +11,12 @@ namespace bravik {
 void dessin::Cancel_Click() {
     if (!dialogs_) throw std::logic_error("drawing board used before Connect");
     fmenu_S_Data_Click(App(), *this, UI(), *dialogs_);
-    for (const char* form : {"bouchain1", "bouchain2", "bouchain3", "dessin"}) UI().Hide(form);
-    UI().Show("menu2", false);
+    for (Form form : {Form::bouchain1, Form::bouchain2, Form::bouchain3, Form::dessin}) UI().Hide(form);
+    UI().Show(Form::menu2, false);
 }
 
-void dessin::fmenu_Quit_Click() { UI().Show("menu2", false); }
+void dessin::fmenu_Quit_Click() { UI().Show(Form::menu2, false); }
 
-void dessin::Form_Unload() { UI().Show("menu2", false); }
+void dessin::Form_Unload() { UI().Show(Form::menu2, false); }
 
 }  // namespace bravik

@@ -132,7 +132,7 @@ void WritePlanksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastPlank, b
                         "", ExportFileBase(d.hullName) + "_PLANK.DXF"},
                        " - Saving plank development DXF",
                        [&](TextFileWriter& out) { WritePlanksDxfFile(d, lastPlank, lapStrake, out); }))
-        ui.SetFocus("dessin", "Cancel");
+        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 void WriteDecksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastDeck) {
@@ -142,12 +142,12 @@ void WriteDecksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastDeck) {
                         "", ExportFileBase(d.hullName) + "_DECK.DXF"},
                        " - Saving deck development DXF",
                        [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
-        ui.SetFocus("dessin", "Cancel");
+        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 void fmenu_SD_DXF_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
-    ui.Show("overlap1", true);
+    ui.Show(Form::overlap1, true);
     if (d.overlapChoice == 0) return;
     const bool lapStrake = d.overlapChoice == 2;
     if (board.definitionStage != 0) {

@@ -93,7 +93,7 @@ void WritePlankXyz(Application& app, Ui& ui, Dialogs& dialogs, int k) {
                            const int lastPoint = DevelopPanel(d, k);
                            WritePlankXyzFile(d, k, lastPoint, name, out);
                        }))
-        ui.SetFocus("dessin", "Cancel");
+        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 void WriteDeckXyz(Application& app, Ui& ui, Dialogs& dialogs, int v) {
@@ -104,7 +104,7 @@ void WriteDeckXyz(Application& app, Ui& ui, Dialogs& dialogs, int v) {
                            DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
                            WriteDeckXyzFile(d, v, name, out);
                        }))
-        ui.SetFocus("dessin", "Cancel");
+        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 void WriteTransomXyz(Application& app, Ui& ui, Dialogs& dialogs) {

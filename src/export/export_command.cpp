@@ -27,7 +27,7 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
         choice = dialogs.ShowSave(request);
     }
     if (choice && !IsUsableFileName(choice->fileTitle)) {
-        dialogs.MessageBox(UnusableFileNameMessage(choice->fileTitle), std::string(kProgramName) + std::string(failureTitle));
+        dialogs.MessageBox(MessageKind::error, UnusableFileNameMessage(choice->fileTitle), std::string(kProgramName) + std::string(failureTitle));
         return std::nullopt;
     }
     return choice;
@@ -47,7 +47,7 @@ bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::str
             failure = e.what();
         }
     }
-    dialogs.MessageBox(failure, std::string(kProgramName) + std::string(failureTitle));
+    dialogs.MessageBox(MessageKind::error, failure, std::string(kProgramName) + std::string(failureTitle));
     return false;
 }
 

@@ -82,7 +82,7 @@ void SaveLinesDxf(Application& app, dessin& board, Ui& ui, Dialogs& dialogs, con
     d.hullName = HullNameFromFileTitle(choice->fileTitle);
     board.Text2.text = d.hullName;
     if (WriteExportFile(ui, dialogs, choice->path, failureTitle, [&](TextFileWriter& out) { writeFile(d, out); }))
-        ui.SetFocus("dessin", "Cancel");
+        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void fmenu_Open_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs)
         app.design = std::move(*opened);
     } catch (const std::exception& e) {
         ui.SetMousePointer(MousePointer::Default);
-        dialogs.MessageBox(e.what(), Titled(" Opening file"));
+        dialogs.MessageBox(MessageKind::error, e.what(), Titled(" Opening file"));
         return;
     }
 
@@ -122,7 +122,7 @@ void fmenu_S_Data_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialog
     if (!choice) return;
     if (!IsUsableFileName(choice->fileTitle)) {
         ui.SetMousePointer(MousePointer::Default);
-        dialogs.MessageBox(UnusableFileNameMessage(choice->fileTitle), Titled(" Saving Data"));
+        dialogs.MessageBox(MessageKind::error, UnusableFileNameMessage(choice->fileTitle), Titled(" Saving Data"));
         return;
     }
 
@@ -135,14 +135,14 @@ void fmenu_S_Data_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialog
     } catch (const std::exception& e) {
         d.hullName = std::move(previousName);
         ui.SetMousePointer(MousePointer::Default);
-        dialogs.MessageBox(e.what(), Titled(" Saving Data"));
+        dialogs.MessageBox(MessageKind::error, e.what(), Titled(" Saving Data"));
         return;
     }
 
     board.caption = Titled(app.Text(" -  Données sauvegardées ", " -  Data saved  "));
     board.Text2.text = d.hullName;
-    dialogs.MessageBox(path, Titled(" - Data saved "));
-    ui.SetFocus("dessin", "Cancel");
+    dialogs.MessageBox(MessageKind::information, path, Titled(" - Data saved "));
+    ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 }  // namespace bravik

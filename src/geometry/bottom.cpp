@@ -218,6 +218,7 @@ void ComputeBottom(HullDesign& d) {
     ComputeFirstChineEnds(d);
     ComputeBottomPoints(d);
     ComputeBottomLines(d);
+    ++d.linesRevision;
 }
 
 }  // namespace bravik

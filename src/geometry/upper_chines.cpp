@@ -258,6 +258,7 @@ void RecomputeUpperLines(HullDesign& d, const PointProgress& progress) {
         ComputeChineAngles(d, n - 1, progress);
     }
     if (last >= 1) ComputeChineAngles(d, last, progress);
+    ++d.linesRevision;
 }
 
 }  // namespace bravik

@@ -73,7 +73,7 @@ void bouchain1::Form_Activate() {
         Text1_Change(i);
     }
     for (int i = 0; i < 8; ++i) Text2[i].text = LocaleNumberText(right[i]);
-    ui_.SetFocus("bouchain1", "Valider");
+    ui_.SetFocus(Form::bouchain1, ControlId::Valider);
 }
 
 void bouchain1::Text1_Change(int) {
@@ -193,11 +193,13 @@ void bouchain1::Valider_Click() {
         // The side-planks screen shows five planks at most.
         board_.Command1[1].enabled = d.lastLine < 7;
         board_.Command1[2].enabled = true;
-        ReturnToDrawingBoard(ui_, board_, "bouchain1");
+        ReturnToDrawingBoard(ui_, board_, Form::bouchain1, hidingItself_);
     }
     ui_.SetMousePointer(MousePointer::Default);
 }
 
-void bouchain1::Form_Deactivate() { Valider_Click(); }
+void bouchain1::Form_Deactivate() {
+    if (!hidingItself_) Valider_Click();
+}
 
 }  // namespace bravik

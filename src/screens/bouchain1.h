@@ -42,6 +42,7 @@ private:
     Application& app_;
     dessin& board_;
     Ui& ui_;
+    bool hidingItself_ = false;   // set while an accepted validation hides the screen
 };
 
 }  // namespace bravik

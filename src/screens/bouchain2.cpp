@@ -72,10 +72,12 @@ void bouchain2::Form_Activate() {
         Text3[k].text = LocaleNumberText(d.heightFwd(k + 2));
         Text4[k].text = LocaleNumberText(d.plankAngle(k + 1));
     }
-    ui_.SetFocus("bouchain2", "Valider");
+    ui_.SetFocus(Form::bouchain2, ControlId::Valider);
 }
 
-void bouchain2::Form_Deactivate() { Valider_Click(); }
+void bouchain2::Form_Deactivate() {
+    if (!hidingItself_) Valider_Click();
+}
 
 void bouchain2::OptShear_Click(int index) {
     if (index < 0 || index >= kRows) return;
@@ -159,7 +161,7 @@ void bouchain2::Valider_Click() {
     if (!accepted) return;
 
     board_.Command1[1].enabled = true;
-    ReturnToDrawingBoard(ui_, board_, "bouchain2", "Command1(1)");
+    ReturnToDrawingBoard(ui_, board_, Form::bouchain2, hidingItself_, ControlId::Command1_1);
 }
 
 }  // namespace bravik

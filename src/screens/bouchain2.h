@@ -56,6 +56,7 @@ private:
     Application& app_;
     dessin& board_;
     Ui& ui_;
+    bool hidingItself_ = false;   // set while an accepted validation hides the screen
 };
 
 }  // namespace bravik

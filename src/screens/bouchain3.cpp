@@ -60,10 +60,10 @@ void bouchain3::Form_Activate() {
     Text2[3].text = LocaleNumberText(d.heightAft(sheer));
     Text4.text = LocaleNumberText(d.stemShape);
     SetCaptions();
-    ui_.Refresh("bouchain3");
+    ui_.Refresh(Form::bouchain3);
 }
 
-void bouchain3::Form_GotFocus() { ui_.Refresh("bouchain3"); }
+void bouchain3::Form_GotFocus() { ui_.Refresh(Form::bouchain3); }
 
 double bouchain3::PlankWidth(int k, double rise, double exponent) const {
     const HullDesign& d = app_.design;
@@ -124,7 +124,7 @@ void bouchain3::CheckPlankAngles() {
 void bouchain3::Progress(const std::string& text, Colour colour) {
     Label3.text = text;
     Label3.backColour = colour;
-    ui_.Refresh("bouchain3");
+    ui_.Refresh(Form::bouchain3);
 }
 
 void bouchain3::PlaceAndComputeChines() {
@@ -217,7 +217,7 @@ void bouchain3::Valider_Click() {
     Label3.text.clear();
     // The side-planks screen shows five planks at most.
     board_.Command1[1].enabled = d.lastLine < 7;
-    ReturnToDrawingBoard(ui_, board_, "bouchain3", "Command1(2)");
+    ReturnToDrawingBoard(ui_, board_, Form::bouchain3, hidingItself_, ControlId::Command1_2);
 }
 
 }  // namespace bravik

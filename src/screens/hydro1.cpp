@@ -93,7 +93,7 @@ void hydro1::Form_Deactivate() { Calcul1_Click(); }
 
 void hydro1::Form_Unload() {
     Calcul1_Click();
-    ui_.Hide("mass1");
+    ui_.Hide(Form::mass1);
 }
 
 void hydro1::TakeDisplacement(double tonnes) {
@@ -136,7 +136,7 @@ void hydro1::Calcul1_Click() {
         Label2[0].text = refusal;
         Label2[0].backColour = kSinkingColour;
         Label2[1].text = "  ";
-        ui_.Refresh("hydro1");
+        ui_.Refresh(Form::hydro1);
         return;
     }
     d.pitchAngle = pitch * kPi / 180;
@@ -151,7 +151,7 @@ void hydro1::Calcul1_Click() {
             // The user watches the height converge.
             h = SolveWaterlineForDisplacement(d, z, [&](double height) {
                 Text1[1].text = Three(height);
-                ui_.Refresh("hydro1");
+                ui_.Refresh(Form::hydro1);
             });
         } else {
             h = SolveWaterlineForZ(d, z);
@@ -163,7 +163,7 @@ void hydro1::Calcul1_Click() {
     }
     lastResult = h;
     ShowStatus(h.status, h.Awp);
-    ui_.Refresh("hydro1");
+    ui_.Refresh(Form::hydro1);
 }
 
 void hydro1::ShowStatus(int status, double Awp) {
@@ -198,9 +198,9 @@ void hydro1::ShowStatus(int status, double Awp) {
 }
 
 void hydro1::cdQuit_Click() {
-    ui_.Hide("mass1");
-    ui_.Hide("hydro1");
-    ui_.Show("dessin", false);
+    ui_.Hide(Form::mass1);
+    ui_.Hide(Form::hydro1);
+    ui_.Show(Form::dessin, false);
     if (DrawWaterline) DrawWaterline();
 }
 

@@ -121,7 +121,7 @@ void mass1::Calcul1_Click() {
     RecomputeBudget();
     // The mass in tonnes floats as that many cubic metres of water.
     hydro_.TakeDisplacement(app_.design.totalMass / 1000);
-    ui_.SetFocus("hydro1", "Calcul1");
+    ui_.SetFocus(Form::hydro1, ControlId::Calcul1);
 }
 
 void mass1::KeyPress(int key) {

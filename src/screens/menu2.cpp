@@ -49,7 +49,7 @@ void menu2::Form_Load(ScreenSize screen) {
     Langue1_Click(kEnglish);
     ResetToDefaults(app_.design);
 
-    ui_.Show("menu2", false);
+    ui_.Show(Form::menu2, false);
     if (LoadOtherForms) LoadOtherForms();
 }
 
@@ -76,13 +76,13 @@ void menu2::Create_Click() {
                            &board_.fmenu_SD_DXF, &board_.fmenu_S_VRML, &board_.fmenu_Station_DXF})
         entry->enabled = false;
 
-    ui_.Hide("menu2");
-    ui_.Show("dessin", false);
-    ui_.Show("bouchain1", true);
+    ui_.Hide(Form::menu2);
+    ui_.Show(Form::dessin, false);
+    ui_.Show(Form::bouchain1, true);
 }
 
 void menu2::Terminate_Click() {
-    ui_.Hide("menu2");
+    ui_.Hide(Form::menu2);
     ui_.EndProgram();
 }
 

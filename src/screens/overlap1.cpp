@@ -62,7 +62,7 @@ void overlap1::SetCaptions() {
 void overlap1::Form_Activate() {
     SetCaptions();
     ecrireData();
-    ui_.Refresh("overlap1");
+    ui_.Refresh(Form::overlap1);
 }
 
 void overlap1::ecrireData() {
@@ -177,7 +177,7 @@ void overlap1::Command1_Click(int index) {
     } else {
         return;
     }
-    ui_.Hide("overlap1");
+    ui_.Hide(Form::overlap1);
 }
 
 }  // namespace bravik

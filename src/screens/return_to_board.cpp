@@ -2,15 +2,23 @@
 
 namespace bravik {
 
-void ReturnToDrawingBoard(Ui& ui, dessin& board, const char* screen, const char* focusAfterRedraw) {
-    ui.Hide(screen);
+void ReturnToDrawingBoard(Ui& ui, dessin& board, Form screen, bool& hidingItself,
+                          std::optional<ControlId> focusAfterRedraw) {
+    hidingItself = true;
+    try {
+        ui.Hide(screen);
+    } catch (...) {
+        hidingItself = false;
+        throw;
+    }
+    hidingItself = false;
     board.enabled = true;
     board.Command1[0].enabled = true;
     board.dessine.enabled = true;
-    ui.SetFocus("dessin", "dessine");
-    ui.Refresh("dessin");
-    if (focusAfterRedraw) ui.SetFocus("dessin", focusAfterRedraw);
-    ui.Show("dessin", false);
+    board.dessine_Click();
+    ui.Refresh(Form::dessin);
+    if (focusAfterRedraw) ui.SetFocus(Form::dessin, *focusAfterRedraw);
+    ui.Show(Form::dessin, false);
 }
 
 }  // namespace bravik

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -96,7 +97,7 @@ TEST_P(Hydro1Test, DisplacementTypedWithACommaIsSearched) {
     hydro.Text1[0].text = "0,4";
     hydro.Text1[1].text = "0.06";
     hydro.Text3[0].text = Local("1.5");
-    ui.refreshes = 0;
+    ui.Clear();
     hydro.Text1_KeyPress(0, 13);
 
     EXPECT_EQ(hydro.computeMode, 0);
@@ -104,7 +105,7 @@ TEST_P(Hydro1Test, DisplacementTypedWithACommaIsSearched) {
     EXPECT_EQ(app.design.targetDisplacement, 0.4);
     EXPECT_EQ(hydro.Text1[0].text, Local("0.400"));
     EXPECT_NEAR(app.design.totalMass, 400, 0.1);
-    EXPECT_GT(ui.refreshes, 2) << "the height is shown after every pass";
+    EXPECT_GT(std::count(ui.refreshed.begin(), ui.refreshed.end(), Form::hydro1), 2) << "the height is shown after every pass";
     // No mass centre: the typed pitch stays.
     EXPECT_EQ(hydro.Text3[0].text, Local("1.5"));
     EXPECT_DOUBLE_EQ(app.design.pitchAngle, 1.5 * 3.14159265358979 / 180);

@@ -185,7 +185,9 @@ TEST(DrawingBoard, CaptionsFollowTheLanguage) {
     const std::string station = b.fmenu_Station_DXF.text, vrml = b.fmenu_S_VRML.text,
                       printStation = b.fmenu_P_Station.text, hydro = b.Hmenu.text;
     t->app.Language = kEnglish;
+    t->ui.Clear();
     b.Form_Activate();
+    EXPECT_EQ(t->ui.refreshed, std::vector<Form>{Form::dessin}) << "repainted with the new captions";
     EXPECT_EQ(b.caption, "  Drawing board  ");
     EXPECT_EQ(b.Command1[2].text, "Auto Planking");
     EXPECT_EQ(b.dessine.text, "Redraw lines");
@@ -195,7 +197,6 @@ TEST(DrawingBoard, CaptionsFollowTheLanguage) {
                           std::pair{printStation, b.fmenu_P_Station.text}, std::pair{hydro, b.Hmenu.text}})
         EXPECT_EQ(fr, en);
     EXPECT_EQ(b.Hmenu.text, "&Hydro");
-    EXPECT_TRUE(t->ui.refreshes > 0);
 }
 
 TEST(DrawingBoard, QuitAndHydroShowTheOtherWindows) {

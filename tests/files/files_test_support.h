@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -44,11 +45,13 @@ inline HullDesign PlankedDesign(int lastLine) {
     return d;
 }
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder for one test, of this process only: other builds of
+// the same tests may run at the same time on the machine.
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto folder = std::filesystem::path(::testing::TempDir()) / "bravik_files" /
-                        (std::string(info->test_suite_name()) + "." + info->name());
+                        (std::string(info->test_suite_name()) + "." + info->name() + "." +
+                         std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -65,6 +65,7 @@ TEST_F(ProjectCommands, SaveWritesDataUnderTheChosenNameWithTheD50Extension) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, path.string());
     EXPECT_EQ(dialogs.messages[0].title, "Bravik2005 - Data saved ");
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::information);
     EXPECT_TRUE(ui.Saw("focus dessin.Cancel"));
 
     app.Language = kFrench;
@@ -107,6 +108,7 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheOldFileTheNameAndTheCaption) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "No space left on device");
     EXPECT_EQ(dialogs.messages[0].title, "Bravik2005 Saving Data");
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::error);
     EXPECT_EQ(ui.pointer, MousePointer::Default);
 }
 
@@ -251,6 +253,7 @@ TEST_F(ProjectCommands, FailedOpenLeavesTheDesignUnchanged) {
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_NE(dialogs.messages[0].text.find(message), std::string::npos) << dialogs.messages[0].text;
         EXPECT_EQ(dialogs.messages[0].title, "Bravik2005 Opening file");
+        EXPECT_EQ(dialogs.messages[0].kind, MessageKind::error);
         ExpectSameDesign(app.design, before);
         EXPECT_EQ(board.caption, "caption");
         EXPECT_EQ(board.Text2.text, "BEFORE");

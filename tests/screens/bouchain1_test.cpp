@@ -66,8 +66,9 @@ TEST_P(Bouchain1Test, TheDefaultHullIsAcceptedAndComputed) {
     EXPECT_TRUE(board.Command1[1].enabled);
     EXPECT_TRUE(board.Command1[2].enabled);
     EXPECT_TRUE(board.dessine.enabled);
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain1", "focus dessin.dessine", "show dessin"}));
-    EXPECT_EQ(ui.lastRefreshed, "dessin");
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain1", "focus dessin.Command1(1)", "show dessin"}));
+    EXPECT_FALSE(plan1.Drawn().empty()) << "the board was redrawn";
+    EXPECT_EQ(ui.refreshed.back(), Form::dessin);
     EXPECT_EQ(ui.pointer, MousePointer::Default);
     EXPECT_EQ(ui.beeps, 0);
 }

@@ -98,8 +98,9 @@ TEST_P(Bouchain2Test, TurnOptions) {
 TEST_P(Bouchain2Test, TheDefaultPlanksAreAcceptedAndComputed) {
     planks.Valider_Click();
     EXPECT_TRUE(Accepted());
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain2", "focus dessin.dessine",
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain2", "focus dessin.Command1(1)",
                                                    "focus dessin.Command1(1)", "show dessin"}));
+    EXPECT_FALSE(plan1.Drawn().empty()) << "the board was redrawn";
     EXPECT_TRUE(board.enabled && board.Command1[0].enabled && board.Command1[1].enabled && board.dessine.enabled);
     EXPECT_EQ(ui.pointer, MousePointer::Default);
     const HullDesign& d = app.design;

@@ -46,10 +46,10 @@ TEST_P(Bouchain3Test, ActivationShowsTheCurrentPlanking) {
     EXPECT_EQ(automatic.Text4.text, "0");
     EXPECT_EQ(automatic.Label3.text, "");
     EXPECT_EQ(automatic.Label3.backColour, Rgb(192, 255, 255));
-    EXPECT_EQ(ui.lastRefreshed, "bouchain3");
 
     app.Language = kFrench;
     automatic.Form_Activate();
+    EXPECT_EQ(ui.refreshed, std::vector<Form>{Form::bouchain3});
     EXPECT_EQ(automatic.form.text, "Bordage automatique");
     EXPECT_EQ(automatic.Label2[1].text, "Hauteur avant du livet :");
 }
@@ -185,8 +185,10 @@ TEST_P(Bouchain3Test, AcceptedPlankingLandsOnTheTypedSheer) {
 
     EXPECT_EQ(automatic.Label3.text, "");
     EXPECT_EQ(automatic.Label3.backColour, Rgb(255, 192, 192));   // the last progress colour
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain3", "focus dessin.dessine",
+    // The board is redrawn directly; the screen's focus move comes after the redraw's own.
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain3", "focus dessin.Command1(2)",
                                                    "focus dessin.Command1(2)", "show dessin"}));
+    EXPECT_FALSE(plan1.Drawn().empty()) << "the board was redrawn";
     EXPECT_TRUE(board.enabled && board.Command1[0].enabled && board.dessine.enabled);
     EXPECT_FALSE(board.Command1[1].enabled);   // eight planks: more than the side-planks screen shows
     EXPECT_EQ(ui.pointer, MousePointer::Default);
@@ -197,9 +199,9 @@ TEST_P(Bouchain3Test, ProgressIsShownChineByChine) {
     struct ProgressUi : testing::RecordingUi {
         bouchain3* screen = nullptr;
         std::vector<std::string>* seen = nullptr;
-        void Refresh(const std::string& form) override {
+        void Refresh(Form form) override {
             RecordingUi::Refresh(form);
-            if (form == "bouchain3") seen->push_back(screen->Label3.text);
+            if (form == Form::bouchain3) seen->push_back(screen->Label3.text);
         }
     } progressUi;
     bouchain3 screen(app, board, progressUi);

@@ -29,7 +29,7 @@ TEST_P(Overlap1Test, CaptionsInBothLanguages) {
     screen.Form_Activate();
     EXPECT_EQ(screen.Label1[0].text, "Epaisseur du fond");
     EXPECT_EQ(screen.Command1[2].text, "Bordé à clin");
-    EXPECT_EQ(ui.lastRefreshed, "overlap1");
+    EXPECT_EQ(ui.refreshed.back(), Form::overlap1);
 }
 
 TEST_P(Overlap1Test, BoxesShowWhatWasRead) {

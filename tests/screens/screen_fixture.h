@@ -10,8 +10,10 @@
 #include "app/application.h"
 #include "app/number_text.h"
 #include "drawing/dessin.h"
+#include "drawing/recording_surface.h"
 #include "geometry/bottom.h"
 #include "recording_ui.h"
+#include "scripted_dialogs.h"
 
 namespace bravik {
 
@@ -21,6 +23,7 @@ protected:
         SetLocaleDecimalSeparator(GetParam());
         app.Language = kEnglish;
         ResetToDefaults(app.design);
+        board.Connect(app, ui, dialogs, plan1);
     }
     void TearDown() override { SetLocaleDecimalSeparator('.'); }
 
@@ -34,8 +37,10 @@ protected:
     static std::string Local(const std::string& pointText) { return WithLocaleSeparator(pointText); }
 
     Application app;
-    dessin board;
     testing::RecordingUi ui;
+    testing::ScriptedDialogs dialogs;
+    RecordingSurface plan1{15000, 9000};   // the board's drawing surface, for the redraw a closing screen runs
+    dessin board;
 };
 
 inline std::string LocaleName(const ::testing::TestParamInfo<char>& info) {

@@ -18,12 +18,13 @@ public:
 
     std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) override { return Next(request); }
     std::optional<FileChoice> ShowSave(const FileDialogRequest& request) override { return Next(request); }
-    void MessageBox(const std::string& text, const std::string& title) override {
-        messages.push_back({text, title});
+    void MessageBox(MessageKind kind, const std::string& text, const std::string& title) override {
+        messages.push_back({kind, text, title});
     }
     bool PrinterSetup() override { return printerSetupAnswer; }
 
     struct Message {
+        MessageKind kind;
         std::string text, title;
     };
     std::deque<std::optional<std::string>> answers;
