@@ -1,0 +1,123 @@
+#include "nesting/nester.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "app/error.h"
+#include "nesting/layout_check.h"
+#include "nesting/nest_library.h"
+
+namespace bravik {
+
+namespace {
+
+std::string Mm(double v) {
+    std::ostringstream s;
+    s << std::round(v * 10) / 10;
+    return s.str();
+}
+
+// One way of running the library over one thickness's parts.
+enum class Strategy { NoFitPolygon, BottomLeft, BottomLeftStarboardTurned };
+
+struct Trial {
+    int sheets = 0;                      // sheets bought
+    double usedLength = 0;               // sum over blanks of the length the parts reach
+    std::vector<Blank> blanks;
+    std::vector<Placement> placements;   // blank indices local to this trial
+};
+
+// Nests the parts on blanks of `blankSheets` sheets and cuts each blank back
+// to the sheets its parts need. An empty trial when a part did not fit.
+Trial RunTrial(const std::vector<NestPart>& parts, const std::vector<int>& group, double thickness,
+               const StockSettings& stock, int blankSheets, Strategy strategy) {
+    std::vector<nest2d::Piece> pieces;
+    for (int index : group) {
+        nest2d::Piece piece;
+        for (const Point2& p : parts[index].outline) piece.outline.push_back({p.x, p.y});
+        piece.startTurned = strategy == Strategy::BottomLeftStarboardTurned && parts[index].side == PartSide::Starboard;
+        pieces.push_back(std::move(piece));
+    }
+    const std::vector<nest2d::PiecePlace> places = nest2d::PlaceWithLibrary(
+        pieces, BlankLength(stock, thickness, blankSheets), stock.sheetWidth, stock.gap,
+        strategy == Strategy::NoFitPolygon ? nest2d::Placer::NoFitPolygon : nest2d::Placer::BottomLeft);
+    if (places.empty()) return {};
+
+    Trial trial;
+    std::vector<double> reach;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        Placement at;
+        at.part = group[i];
+        at.blank = places[i].bin;
+        at.turned = places[i].turned;
+        at.offset = {places[i].x, places[i].y};
+        if (reach.size() <= static_cast<std::size_t>(at.blank)) reach.resize(at.blank + 1, 0.0);
+        for (const Point2& p : Placed(at, parts[at.part].outline)) reach[at.blank] = std::max(reach[at.blank], p.x);
+        trial.placements.push_back(at);
+    }
+    for (double r : reach) {
+        const int sheets = std::max(1, SheetsForLength(stock, thickness, r - kLayoutTolerance));
+        trial.blanks.push_back({thickness, sheets, BlankLength(stock, thickness, sheets)});
+        trial.sheets += sheets;
+        trial.usedLength += r;
+    }
+    return trial;
+}
+
+bool Better(const Trial& a, const Trial& b) {
+    if (b.blanks.empty()) return !a.blanks.empty();
+    if (a.blanks.empty()) return false;
+    if (a.sheets != b.sheets) return a.sheets < b.sheets;
+    return a.usedLength < b.usedLength - 1;
+}
+
+}  // namespace
+
+Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock) {
+    ValidateStock(stock);
+    std::map<double, std::vector<int>> byThickness;
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) byThickness[parts[i].thickness].push_back(i);
+
+    Layout layout;
+    for (const auto& [thickness, group] : byThickness) {
+        if (JointLoss(stock, thickness) >= stock.sheetLength / 2)
+            throw BravikError("A scarf of " + Mm(stock.scarfRatio) + " to 1 in " + Mm(thickness) + " mm plywood takes " +
+                              Mm(JointLoss(stock, thickness)) + " mm from each joint: too much for sheets " +
+                              Mm(stock.sheetLength) + " mm long.");
+        int fewest = 1;
+        for (int index : group) {
+            const NestPart& part = parts[index];
+            const Point2 size = PartSize(part);
+            const std::string what = PartLabel(part) + " (" + Mm(size.x) + " x " + Mm(size.y) + " mm)";
+            if (size.y > stock.sheetWidth)
+                throw BravikError(what + " is wider than the sheet, " + Mm(stock.sheetWidth) + " mm.");
+            const int sheets = SheetsForLength(stock, thickness, size.x);
+            if (sheets == 0)
+                throw BravikError(what + " is longer than a blank of " + std::to_string(kMaxSheetsPerBlank) +
+                                  " sheets, " + Mm(BlankLength(stock, thickness, kMaxSheetsPerBlank)) + " mm.");
+            fewest = std::max(fewest, sheets);
+        }
+
+        Trial best;
+        for (int blankSheets = fewest; blankSheets <= std::min(fewest + 2, kMaxSheetsPerBlank); ++blankSheets)
+            for (Strategy s : {Strategy::NoFitPolygon, Strategy::BottomLeft, Strategy::BottomLeftStarboardTurned}) {
+                Trial t = RunTrial(parts, group, thickness, stock, blankSheets, s);
+                if (Better(t, best)) best = std::move(t);
+            }
+        if (best.blanks.empty())
+            throw BravikError("Nesting fault: the parts " + Mm(thickness) + " mm thick could not be laid out.");
+
+        const int first = static_cast<int>(layout.blanks.size());
+        layout.blanks.insert(layout.blanks.end(), best.blanks.begin(), best.blanks.end());
+        for (Placement at : best.placements) {
+            at.blank += first;
+            layout.placements.push_back(at);
+        }
+    }
+    CheckLayout(parts, layout, stock);
+    return layout;
+}
+
+}  // namespace bravik
