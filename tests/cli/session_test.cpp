@@ -240,6 +240,29 @@ TEST_F(CliTest, LinesThatLeaveTheHullsEnvelopeAreRefusedAndTheDesignStays) {
     }
 }
 
+// The largest coordinate magnitude in a DXF file.
+double LargestDxfCoordinate(const std::string& bytes) {
+    std::istringstream in(bytes);
+    double largest = 0;
+    for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+        if (code == " 10\r" || code == " 20\r") largest = std::max(largest, std::fabs(std::stod(value)));
+    return largest;
+}
+
+TEST_F(CliTest, TheLapStrakeCutOfAFlatBottomStaysTheSizeOfTheHull) {
+    const auto r = RunCommands({
+        "bottom length=2.68 beam-x=0.957 half-beam=0.291 half-width-fwd=0.174 half-width-aft=0.217 power-fwd=4.71 "
+        "power-aft=2.64 height-fwd=0.083 height-aft=0.002 s-aft=0.66 s-fwd=1.91 deadrise=0 keel-advance=0 "
+        "stem-rake=9 transom-rake=8",
+        "autoplank count=5 first=48 last=61 fwd=0.415 mid=0.504 aft=0.352 stem=0.85",
+        "overlap bottom=6 first-overlap=18 planks=6 other-overlap=18 transom=12 bow=12 choice=lap",
+        "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF"),
+    });
+    ASSERT_EQ(r.code, 0) << r.log;
+    // Every panel laid out one above the other: a few metres, not 3.5e10.
+    EXPECT_LT(LargestDxfCoordinate(ReadFile(Path("P.DXF"))), 10);
+}
+
 TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 other-overlap=18 first-overlap=9 choice=lap",
                                 "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF")});

@@ -63,5 +63,34 @@ TEST(LapStrakeCutShape, BottomEndsFollowTheRakeAndPointedBowsStayPut) {
     }
 }
 
+TEST(LapStrakeCutShape, ABottomWhoseEdgesMeetAtTheBowGrowsItsCornerByTheThickness) {
+    // A flat bottom on a pram bow: the keel row runs along y = 0 to x = 80,
+    // then across the bow to the chine's bow end at (80, 1), where the chine
+    // row ends too. The two ends differ only by rounding noise, in any
+    // direction; the cut must not depend on it.
+    HullDesign d;
+    d.halfWidthFwd(1) = 0.3;
+    d.bowPlateThickness = 0.012;
+    d.bowAngle = 9;
+    const double bow = 1.2 * 0.012 / std::cos(9 * std::numbers::pi / 180);
+    for (double noise : {0.0, 3.6e-13, -3.6e-13}) {
+        for (double angle : {0.0, 1.0, 2.5, 4.0}) {
+            // The chine row runs straight from (0, 1.5) to (80, 1).
+            PanelOutline net;
+            for (int i = 0; i <= 80; ++i) net.edge1.push_back({double(i), 0});
+            net.edge1.push_back({80, 0.5});
+            net.edge1.push_back({80, 1});
+            for (int i = 0; i <= 81; ++i) net.edge2.push_back({80.0 * i / 82, 1.5 - 0.5 * i / 82});
+            net.edge2.push_back({80 + noise * std::cos(angle), 1 + noise * std::sin(angle)});
+            const PanelOutline cut = LapStrakeCutShape(d, 0, net);
+            // The keel row's corner goes on across the bow, the chine row's on
+            // along the chine, each by the thickness.
+            ExpectPoint(cut.edge1[82], 80, 1 + bow, "keel row at ", 82);
+            const double run = std::hypot(80, 0.5);
+            ExpectPoint(cut.edge2[82], 80 + bow * 80 / run, 1 - bow * 0.5 / run, "chine row at ", 82);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bravik
