@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -38,7 +40,8 @@ class ExportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("bravik-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("bravik-export-" + std::to_string(::getpid()) + "-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         app_.Language = kEnglish;
@@ -199,7 +202,7 @@ std::vector<testing::DxfPolyline> PlanksFile(double halfWidthFwd, std::int16_t o
     testing::ScriptedDialogs dialogs;
     // ctest runs the tests as parallel processes: one file name per test.
     const fs::path path = fs::temp_directory_path() /
-                          ("bravik-planks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          ("bravik-planks-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                            "-" + std::to_string(overlapChoice) + ".dxf");
     dialogs.Answer(path.string());
     dialogs.Answer(std::nullopt);
