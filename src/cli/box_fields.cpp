@@ -164,12 +164,15 @@ void TypeOverlapFields(overlap1& screen, const Fields& fields) {
         if (b->column == 1) {
             screen.Text1[i].text = value;
             screen.Text1_Change(b->index);
+            screen.Text1_LostFocus(b->index);
         } else if (b->column == 2) {
             screen.Text2[i].text = value;
             screen.Text2_Change(b->index);
+            screen.Text2_LostFocus(b->index);
         } else {
             screen.Text3[i].text = value;
             screen.Text3_Change(b->index);
+            screen.Text3_LostFocus(b->index);
         }
     }
 }

@@ -27,7 +27,8 @@ std::string ScreenTitle(Form form);
 // plank number. A box's text goes to the screen as given: the screen reads it.
 void CheckScreenFields(Form form, const std::vector<std::string>& args);
 
-// Type into the boxes as a person would (each change handler runs).
+// Type into the boxes as a person would: each change handler runs, then the
+// focus leaves the box.
 void TypeBottomFields(bouchain1& screen, const Fields& fields);
 void TypePlankFields(bouchain2& screen, const Fields& fields);
 void TypeAutoPlankFields(bouchain3& screen, const Fields& fields);

@@ -20,6 +20,13 @@ float Millimetres(const Control& box) {
     return typed > std::numeric_limits<float>::max() ? 0.0f : static_cast<float>(typed);
 }
 
+// A box's text as it reads: commas made points, blanks dropped.
+Control Normalised(const Control& box) {
+    Control copy = box;
+    NormaliseBox(copy);
+    return copy;
+}
+
 // A single-precision value written to the precision it has, without the
 // leading blank: 6.1 stays "6.1".
 std::string BoxText(double millimetres) { return PlainNumberText(millimetres, 7).substr(1); }
@@ -73,10 +80,11 @@ void overlap1::ecrireData() {
     Text3[2].text = BoxText(1000 * d.bowPlateThickness);
 }
 
-void overlap1::lireData() {
+void overlap1::lireData(const Control* typing) {
     HullDesign& d = app_.design;
     // Each box shows what its leading number was and gives that value in metres.
-    const auto read = [](Control& box) {
+    const auto read = [typing](Control& box) {
+        if (&box == typing) return Millimetres(Normalised(box)) / 1000.0;
         NormaliseBox(box);
         const float mm = Millimetres(box);
         box.text = BoxText(mm);
@@ -129,6 +137,10 @@ std::string RoundedUpMillimetres(float metres) { return PlainNumberText(std::flo
 
 void overlap1::Text1_LostFocus(int index) {
     lireData();
+    RecommendBottomOverlap(index);
+}
+
+void overlap1::RecommendBottomOverlap(int index) {
     if (index == 0) {
         const Application& a = app_;
         Label8[0].text = a.Text("Largeur de recouvrement proposée au point", "Recommended width of overlap at point") +
@@ -142,26 +154,33 @@ void overlap1::Text1_LostFocus(int index) {
 
 void overlap1::Text2_LostFocus(int index) {
     lireData();
+    RecommendPlankOverlap(index);
+}
+
+void overlap1::RecommendPlankOverlap(int index) {
     if (index == 0) {
-        // Three plank thicknesses.
+        // Three plank thicknesses, as the box shows the thickness once rewritten.
+        const double shown = LenientNumber(BoxText(Millimetres(Normalised(Text2[0]))));
         Label8[1].text = std::string(app_.Text("Largeur de recouvrement proposée ", "Recommended width of overlap ")) +
-                         PlainNumberText(3 * BoxNumber(Text2[0])) + "mm ";
+                         PlainNumberText(3 * shown) + "mm ";
     } else {
         Label8[1].text.clear();
     }
 }
 
 void overlap1::Text1_Change(int index) {
-    lireData();
-    Text1_LostFocus(index);
+    lireData(&Text1.at(static_cast<std::size_t>(index)));
+    RecommendBottomOverlap(index);
 }
 
 void overlap1::Text2_Change(int index) {
-    lireData();
-    Text2_LostFocus(index);
+    lireData(&Text2.at(static_cast<std::size_t>(index)));
+    RecommendPlankOverlap(index);
 }
 
-void overlap1::Text3_Change(int) { lireData(); }
+void overlap1::Text3_Change(int index) { lireData(&Text3.at(static_cast<std::size_t>(index))); }
+
+void overlap1::Text3_LostFocus(int) { lireData(); }
 
 void overlap1::Command1_Click(int index) {
     HullDesign& d = app_.design;

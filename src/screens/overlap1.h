@@ -22,13 +22,20 @@ public:
     void Form_Load();
     void Form_Activate();
     void Command1_Click(int index);   // 0 cancel, 1 strip planking or welded, 2 lap strake
+    // A change (each keystroke) reads the value but leaves the box being
+    // typed into as it is, so that "6." can become "6.5"; losing the focus
+    // rewrites the box with the value read.
     void Text1_Change(int index);
     void Text1_LostFocus(int index);
     void Text2_Change(int index);
     void Text2_LostFocus(int index);
     void Text3_Change(int index);
+    void Text3_LostFocus(int index);
 
-    void lireData();     // reads every box into the design and recomputes bevels and laps
+    // Reads every box into the design and recomputes bevels and laps; each
+    // box is rewritten with what was read, except `typing`, the box being
+    // typed into, when there is one.
+    void lireData(const Control* typing = nullptr);
     void ecrireData();   // writes the stored thicknesses into the boxes
     void calcBevel(int ln);
     void calcOverlap(int ln);
@@ -53,6 +60,8 @@ public:
 
 private:
     void SetCaptions();
+    void RecommendBottomOverlap(int index);
+    void RecommendPlankOverlap(int index);
 
     Application& app_;
     Ui& ui_;

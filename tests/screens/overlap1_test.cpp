@@ -1,6 +1,7 @@
 #include "screens/overlap1.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "screen_fixture.h"
@@ -63,6 +64,54 @@ TEST_P(Overlap1Test, BoxesShowWhatWasRead) {
     screen.ecrireData();
     EXPECT_EQ(screen.Text1[0].text, "6.1");
     EXPECT_EQ(screen.Text3[2].text, "12");
+}
+
+TEST_P(Overlap1Test, TypingIntoABoxKeepsWhatIsTypedUntilItLosesTheFocus) {
+    // Each keystroke runs the box's change handler, which reads the value;
+    // the box is rewritten in its plain form only when the focus leaves it,
+    // so "6.5" can be typed through "6" and "6.".
+    struct Case {
+        Control& box;
+        void (overlap1::*change)(int);
+        void (overlap1::*lostFocus)(int);
+        int index;
+        std::function<double()> stored;   // metres
+    };
+    HullDesign& d = app.design;
+    const Case cases[] = {
+        {screen.Text1[0], &overlap1::Text1_Change, &overlap1::Text1_LostFocus, 0, [&] { return d.plankThickness(0); }},
+        {screen.Text1[1], &overlap1::Text1_Change, &overlap1::Text1_LostFocus, 1, [&] { return screen.firstOverlap; }},
+        {screen.Text2[0], &overlap1::Text2_Change, &overlap1::Text2_LostFocus, 0, [&] { return d.plankThickness(1); }},
+        {screen.Text2[1], &overlap1::Text2_Change, &overlap1::Text2_LostFocus, 1, [&] { return screen.otherOverlap; }},
+        {screen.Text3[1], &overlap1::Text3_Change, &overlap1::Text3_LostFocus, 1, [&] { return d.transomThickness; }},
+        {screen.Text3[2], &overlap1::Text3_Change, &overlap1::Text3_LostFocus, 2, [&] { return d.bowPlateThickness; }},
+    };
+    for (const auto& c : cases) {
+        const struct {
+            const char* typed;
+            double metres;
+        } keystrokes[] = {{"-", 0}, {"-6", 0.006}, {"-6,", 0.006}, {"-6,5", 0.0065}};
+        for (const auto& k : keystrokes) {
+            c.box.text = k.typed;
+            (screen.*c.change)(c.index);
+            EXPECT_EQ(c.box.text, k.typed) << "the box being typed into is left alone";
+            EXPECT_EQ(c.stored(), k.metres) << k.typed;
+        }
+        (screen.*c.lostFocus)(c.index);
+        EXPECT_EQ(c.box.text, "6.5");
+        EXPECT_EQ(c.stored(), 0.0065);
+    }
+    EXPECT_EQ(screen.Label8[1].text, "") << "the last plank box typed was the other planks' overlap";
+}
+
+TEST_P(Overlap1Test, TheRecommendationsFollowTheValueBeingTyped) {
+    app.design.chineAngle(1, 41) = std::numbers::pi / 4;
+    screen.Text2[0].text = "-6.";
+    screen.Text2_Change(0);
+    EXPECT_EQ(screen.Label8[1].text, "Recommended width of overlap  18mm ");
+    screen.Text1[0].text = "6.";
+    screen.Text1_Change(0);
+    EXPECT_EQ(screen.Label8[0].text, "Recommended width of overlap at point 41 (Bmax): 9mm\nand at point 41 : 9mm");
 }
 
 TEST_P(Overlap1Test, RecommendsTheBottomOverlapFromTheChineAngle) {
