@@ -7,36 +7,24 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "drawing/dessin.h"
 #include "drawing/recording_surface.h"
 #include "drawing_board.h"
 #include "gui/qimage_surface.h"
+#include "pixel_colours.h"
 
 namespace bravik {
 namespace {
 
 using testing::BoardOn;
+using testing::Coverage;
 
 struct Screen {
     int width, height;   // logical pixels
     qreal dpi, ratio;
 };
-
-// How strongly a pixel shows `c` drawn over white: the coverage a in
-// pixel = white + a·(c − white), or −1 when the pixel is not such a blend.
-double Coverage(QRgb pixel, Colour c) {
-    const int want[3] = {int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)};
-    const int got[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    int strongest = 0;
-    for (int i = 1; i < 3; ++i)
-        if (std::abs(want[i] - 255) > std::abs(want[strongest] - 255)) strongest = i;
-    if (want[strongest] == 255) return -1;   // white on white
-    const double a = double(got[strongest] - 255) / (want[strongest] - 255);
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(255 + a * (want[i] - 255) - got[i]) > 40) return -1;
-    return a;
-}
 
 // Whether a pixel near the logical position (x, y) shows `c` well.
 bool ShowsColourNear(const QImage& image, double x, double y, Colour c) {
@@ -112,7 +100,11 @@ TEST_P(BoardPicture, EveryLineShowsAtItsPlaceInItsColour) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardPicture,
                          ::testing::Values(Screen{1000, 600, 96, 1}, Screen{1000, 600, 96, 2},
-                                           Screen{900, 500, 144, 1.5}));
+                                           Screen{900, 500, 144, 1.5}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             const Screen& s = info.param;
+                             return "dpi" + std::to_string(int(s.dpi)) + "_ratio" + std::to_string(int(s.ratio * 10));
+                         });
 
 TEST(QImageSurface, MousePositionsComeBackInUserUnits) {
     for (const Screen screen : {Screen{800, 400, 96, 1}, Screen{800, 400, 120, 2}}) {
