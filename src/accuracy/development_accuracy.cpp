@@ -85,6 +85,8 @@ PanelAccuracy StripPanel(const std::string& name, int k, const DevelopedStrip& s
     p.flatArea = check.flatArea;
     p.trueArea = check.trueArea;
     p.keptLengthErrorMm = check.keptLengthErrorMm;
+    p.flatLower = strip.flatLower;
+    p.flatUpper = strip.flatUpper;
     FindWorst(p);
     FindTightest(p, StripBends(strip), allowance);
     return p;
@@ -98,7 +100,11 @@ PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowan
     p.kind = PanelKind::Deck;
     p.line = j;
     std::vector<Point3> line;
-    for (int i = 0; i <= kBowPoint; ++i) line.push_back({d.X(j, i), d.Y(j, i), d.Z(j, i)});
+    for (int i = 0; i <= kBowPoint; ++i) {
+        line.push_back({d.X(j, i), d.Y(j, i), d.Z(j, i)});
+        p.flatLower.push_back({d.devLowerX(i), d.devLowerY(i)});
+        p.flatUpper.push_back({d.devUpperX(i), d.devUpperY(i)});
+    }
     for (int i = 0; i < kBowPoint; ++i) {
         AccuracyRow row;
         row.index = i;
@@ -117,8 +123,7 @@ PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowan
     p.worstPerMille = p.trueLength > 0 ? (p.flatLength - p.trueLength) / p.trueLength * 1000 : 0;
     p.worstPerMilleRow = p.worstRow;
     // The deck curves along the sheer in the side view; its grain runs along it.
-    std::vector<Point3> centre = line;
-    FindTightest(p, ProfileBends(centre, BendDirection::AlongGrain), allowance);
+    FindTightest(p, ProfileBends(line, BendDirection::AlongGrain), allowance);
     return p;
 }
 
@@ -157,18 +162,22 @@ std::string Mm(double v) {
 
 }  // namespace
 
-DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, const BendAllowance& allowance,
+DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, int definitionStage, const BendAllowance& allowance,
                                                const AccuracyThresholds& thresholds) {
     DevelopmentAccuracy report;
     report.thresholds = thresholds;
     report.bendRule = allowance.Description();
-    if (d.lastLine < 1) return report;
+    if (d.lastLine < 1 || d.lastLine > kMaxLine) return report;
     KeepDevelopmentTables keep(d);
 
     DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
     report.panels.push_back(StripPanel("bottom", 0,
                                        ReadDevelopedStrip(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ),
                                        d.plankThickness(0), allowance));
+    if (definitionStage == 0) {
+        Judge(report.panels.front(), thresholds);
+        return report;
+    }
     for (int k = 1; k <= d.lastLine - 1; ++k) {
         DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
         report.panels.push_back(StripPanel("plank " + std::to_string(k), k, ReadDevelopedStrip(d, 80, k, d.X, d.Y, d.Z),

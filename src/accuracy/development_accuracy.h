@@ -46,6 +46,8 @@ struct PanelAccuracy {
     double flatArea = 0, trueArea = 0;          // strips, m²
     double flatLength = 0, trueLength = 0;      // decks: the edge along line j, m
     double keptLengthErrorMm = 0;               // strips: the lengths the development keeps
+    // The developed outline (strips and decks; points 0..N of both edges), m.
+    std::vector<FlatPoint> flatLower, flatUpper;
 
     bool bent = false;          // false: the panel is flat everywhere
     Bend tightest;              // the bend closest to its allowed radius (or the smallest)
@@ -61,7 +63,10 @@ struct DevelopmentAccuracy {
     std::string bendRule;       // the allowance table's description
 };
 
-DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, const BendAllowance& allowance = {},
+// With `definitionStage` 0 only the bottom is designed, and only the bottom
+// is reported (as the development view draws only the bottom then).
+DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, int definitionStage = 2,
+                                               const BendAllowance& allowance = {},
                                                const AccuracyThresholds& thresholds = {});
 
 // The sentence a builder reads under the panel's line of the report.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/accuracy_json.h"
 #include "files/atomic_file.h"
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
@@ -36,7 +37,8 @@ json HalfPlate(const Table2<double, 1, 2, 0, 35>& t, int last) {
 
 }  // namespace
 
-std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro) {
+std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro,
+                           const DevelopmentAccuracy& accuracy) {
     const int last = d.lastLine;
     json j;
     j["hullName"] = d.hullName;
@@ -92,6 +94,7 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     DevelopBowPlate(d);
     dev["bowPlate"] = HalfPlate(d.bowPlateDev, last + 9);
     j["developments"] = dev;
+    j["developmentAccuracy"] = AccuracyJson(accuracy);
 
     if (hydro.computed) {
         j["hydrostatics"] = {
@@ -108,8 +111,9 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     return j.dump(1) + "\n";
 }
 
-void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro) {
-    WriteFileAtomically(path, DesignDumpText(d, definitionStage, hydro));
+void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro,
+                     const DevelopmentAccuracy& accuracy) {
+    WriteFileAtomically(path, DesignDumpText(d, definitionStage, hydro, accuracy));
 }
 
 }  // namespace bravik::cli

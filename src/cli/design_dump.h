@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "accuracy/development_accuracy.h"
 #include "app/hull_design.h"
 
 namespace bravik::cli {
@@ -18,9 +19,12 @@ struct HydroResult {
 
 // Writes the dump atomically. Develops every panel on the way (the
 // development tables are working values, overwritten by every development).
-void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro);
+// `accuracy` becomes the dump's developmentAccuracy.
+void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro,
+                     const DevelopmentAccuracy& accuracy);
 
 // The dump as text, for tests.
-std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro);
+std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro,
+                           const DevelopmentAccuracy& accuracy);
 
 }  // namespace bravik::cli

@@ -93,6 +93,20 @@ page corner)
   calibrate-printer reset       back to factors of 1
 
 Data
+  accuracy [PATH.csv] [picture=PATH.svg] [bend-table=PATH] [fair-mm=V]
+           [fair-permille=V] [not-developable-mm=V] [not-developable-permille=V]
+                                how well each developed panel fits the hull:
+                                per panel the free diagonal's worst difference
+                                (mm, per mille, where), RMS, area difference,
+                                tightest bend against the radius its thickness
+                                allows, and a verdict (fair, forced, not
+                                developable, too tight to bend); the CSV holds
+                                every quad, the SVG the panels coloured green
+                                (true) to red (worst). Defaults: fair within
+                                2 mm and 1 per mille, not developable beyond
+                                10 mm or 5 per mille; bend table rows
+                                "thickness along across" in mm (built in: 100
+                                and 150 thicknesses). Kept for later commands.
   dump PATH.json                the computed design as JSON (see README)
 )";
 

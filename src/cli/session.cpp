@@ -158,6 +158,8 @@ void Session::Execute(const ScriptLine& line) {
         Draw(args);
     } else if (cmd == "dump") {
         Dump(args);
+    } else if (cmd == "accuracy") {
+        Accuracy(args);
     } else {
         throw BravikError("unknown command \"" + cmd + "\" (see bravik-cli --help)");
     }
@@ -398,7 +400,8 @@ void Session::Draw(const std::vector<std::string>& args) {
 
 void Session::Dump(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: dump PATH.json");
-    WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_);
+    WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_,
+                    MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance, accuracy_.thresholds));
     out_ << "dump: " << args[0] << '\n';
 }
 

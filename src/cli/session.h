@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "accuracy/bend_allowance.h"
+#include "accuracy/panel_verdict.h"
 #include "app/application.h"
 #include "app/dialogs.h"
 #include "app/error.h"
@@ -38,6 +40,13 @@
 #include "screens/overlap1.h"
 
 namespace bravik::cli {
+
+// The accuracy report's limits and bend table, as the last accuracy command
+// set them.
+struct AccuracySettings {
+    AccuracyThresholds thresholds;
+    BendAllowance allowance;
+};
 
 class Session : public Ui, public Dialogs {
 public:
@@ -93,6 +102,7 @@ private:
     void Pan(const std::vector<std::string>& args);
     void Name(const std::vector<std::string>& args);
     void Dump(const std::vector<std::string>& args);
+    void Accuracy(const std::vector<std::string>& args);
     void Print(const std::vector<std::string>& args);
     void CalibratePrinter(const std::vector<std::string>& args);
     void Draw(const std::vector<std::string>& args);
@@ -140,6 +150,7 @@ private:
     std::vector<std::string> overlapArgs_;   // answers of the next thickness and overlap screen
     MousePointer pointer_ = MousePointer::Default;
     HydroResult lastHydro_;
+    AccuracySettings accuracy_;
     bool ended_ = false;
     PrinterFactory printerFactory_;
     CalibrationStore calibrationStore_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +276,58 @@ TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     const auto cancelled = RunCommands({"planks", "overlap choice=cancel", "export dev-dxf " + Path("C.DXF") + " " + Path("E.DXF")});
     ASSERT_EQ(cancelled.code, 0) << cancelled.log;
     EXPECT_FALSE(fs::exists(Path("C.DXF")));
+}
+
+TEST_F(CliTest, AccuracyReportsEveryPanelAndWritesItsRowsAndPicture) {
+    const auto r = RunCommands({"planks", "accuracy " + Path("acc.csv") + " picture=" + Path("acc.svg")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    for (const char* panel : {"\nbottom     fair ", "\nplank 4    fair ", "\ndeck 5     fair ", "\ntransom    fair "})
+        EXPECT_NE(r.out.find(panel), std::string::npos) << panel << "\n" << r.out;
+    EXPECT_NE(r.out.find("Lies on the hull as cut"), std::string::npos);
+
+    // One row per quad of the bottom (83) and planks (4 x 82), per deck
+    // segment (5 x 82) and per transom point (15), CR LF line ends.
+    const std::string csv = ReadFile(Path("acc.csv"));
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 83 + 4 * 82 + 5 * 82 + 15);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\r'), std::count(csv.begin(), csv.end(), '\n'));
+    EXPECT_EQ(csv.rfind("panel,measure,index,x_m,flat_m,true_m,difference_mm,per_mille,verdict\r\n", 0), 0u);
+    EXPECT_NE(ReadFile(Path("acc.svg")).find("<svg"), std::string::npos);
+}
+
+TEST_F(CliTest, AccuracyTakesThresholdsAndABendTableAndTheDumpFollows) {
+    {
+        std::ofstream table(Path("bend.txt"));
+        table << "# thickness along across (mm)\n6 5000 5000\n";
+    }
+    // Thicknesses reach the record through the thickness and overlap screen.
+    const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 transom=12 choice=lap",
+                                "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF"),
+                                "accuracy bend-table=" + Path("bend.txt"),
+                                "accuracy fair-mm=0.0001 fair-permille=0.0001 not-developable-mm=0.0002",
+                                "dump " + Path("hull.json")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    // Planks bend to about 4 m: tighter than the 5 m the table allows.
+    EXPECT_NE(r.out.find("\nplank 2    too tight to bend "), std::string::npos) << r.out;
+    // The bottom's 0.0003 mm is beyond a 0.0002 mm limit.
+    EXPECT_NE(r.out.find("\nbottom     not developable "), std::string::npos) << r.out;
+
+    const auto j = nlohmann::json::parse(ReadFile(Path("hull.json")));
+    const auto& acc = j["developmentAccuracy"];
+    EXPECT_EQ(acc["thresholds"]["notDevelopableMm"].get<double>(), 0.0002);
+    EXPECT_EQ(acc["bendRule"], "bend table of 1 row");
+    ASSERT_EQ(acc["panels"].size(), 11u);
+    EXPECT_EQ(acc["panels"][0]["panel"], "bottom");
+    EXPECT_EQ(acc["panels"][0]["rows"].size(), 83u);
+    EXPECT_EQ(acc["panels"][2]["verdict"], "too tight to bend");
+    EXPECT_NEAR(acc["panels"][2]["allowedRadius"].get<double>(), 5.0, 1e-12);
+    EXPECT_LT(std::abs(acc["panels"][1]["worstMm"].get<double>()), 0.001);
+
+    for (const char* bad : {"accuracy fair-mm=0", "accuracy fair-mm=3 not-developable-mm=2", "accuracy colour=red",
+                            "accuracy a.csv b.csv", "accuracy bend-table=/nonexistent/bend.txt"}) {
+        const auto refused = RunCommands({bad});
+        EXPECT_EQ(refused.code, 1) << bad;
+        EXPECT_NE(refused.log.find("test:1"), std::string::npos) << refused.log;
+    }
 }
 
 TEST_F(CliTest, BinaryReadsScriptsAndReportsTheScriptLine) {
