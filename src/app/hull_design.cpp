@@ -1,7 +1,7 @@
 #include "app/hull_design.h"
 
 #include "app/colour.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 
 namespace bravik {
 

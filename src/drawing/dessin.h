@@ -17,7 +17,7 @@
 #include "app/dialogs.h"
 #include "app/ui.h"
 #include "drawing/surface.h"
-#include "screens/window_placement.h"
+#include "app/window_placement.h"
 
 namespace bravik {
 
@@ -86,7 +86,6 @@ struct dessin {
     void dessine_GotFocus();
     void DessCouple_Click();      // Draw station
     void Developer_Click();       // Develop
-    void Cancel_Click();          // Quit: save, back to the start screen
     void Text2_KeyPress(int keyAscii);   // hull name, acts on Enter
 
     // ---- Menus --------------------------------------------------------------

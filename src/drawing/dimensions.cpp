@@ -1,6 +1,6 @@
 #include "drawing/dimensions.h"
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 
 namespace bravik {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/program_name.h"
 #include "export/developed_panel.h"
 #include "export/dxf_writer.h"
-#include "export/export_command.h"
 #include "export/lap_strake.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "export/plate_dxf.h"
 #include "export/stroke_font.h"
 #include "geometry/panel_development.h"
@@ -123,42 +123,6 @@ void WriteDecksDxfFile(HullDesign& d, int lastDeck, TextFileWriter& out) {
     }
     dxf.EndSection();
     dxf.EndFile();
-}
-
-void WritePlanksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastPlank, bool lapStrake) {
-    HullDesign& d = app.design;
-    if (SaveExportFile(ui, dialogs,
-                       {std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF",
-                        "", ExportFileBase(d.hullName) + "_PLANK.DXF"},
-                       " - Saving plank development DXF",
-                       [&](TextFileWriter& out) { WritePlanksDxfFile(d, lastPlank, lapStrake, out); }))
-        ui.SetFocus(Form::dessin, ControlId::Cancel);
-}
-
-void WriteDecksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastDeck) {
-    HullDesign& d = app.design;
-    if (SaveExportFile(ui, dialogs,
-                       {std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF",
-                        "", ExportFileBase(d.hullName) + "_DECK.DXF"},
-                       " - Saving deck development DXF",
-                       [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
-        ui.SetFocus(Form::dessin, ControlId::Cancel);
-}
-
-void fmenu_SD_DXF_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    HullDesign& d = app.design;
-    ui.Show(Form::overlap1, true);
-    if (d.overlapChoice == 0) return;
-    const bool lapStrake = d.overlapChoice == 2;
-    if (board.definitionStage != 0) {
-        DevelopTransom(d);
-        if (EndsOnBowPlate(d)) DevelopBowPlate(d);
-        WritePlanksDxf(app, ui, dialogs, d.lastLine - 1, lapStrake);
-        WriteDecksDxf(app, ui, dialogs, d.lastLine);
-    } else {
-        WritePlanksDxf(app, ui, dialogs, 0, lapStrake);
-        WriteDecksDxf(app, ui, dialogs, 1);
-    }
 }
 
 }  // namespace bravik

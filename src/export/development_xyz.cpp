@@ -1,8 +1,8 @@
 #include "export/development_xyz.h"
 
+#include "app/program_name.h"
 #include "export/developed_panel.h"
-#include "export/export_command.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
 
@@ -42,10 +42,6 @@ void PlateFile(const HullDesign& d, const PlateTable& dev, const std::string& of
     out.Line(end);
 }
 
-FileDialogRequest Request(const char* title, const char* filter, const std::string& name) {
-    return {std::string(kProgramName) + title, filter, "", name};
-}
-
 }  // namespace
 
 void WritePlankXyzFile(const HullDesign& d, int k, int lastPoint, const std::string& offeredName,
@@ -83,61 +79,6 @@ void WriteTransomXyzFile(const HullDesign& d, const std::string& offeredName, Te
 
 void WriteBowPlateXyzFile(const HullDesign& d, const std::string& offeredName, TextFileWriter& out) {
     PlateFile(d, d.bowPlateDev, offeredName, "Half bow plate development ", "point \t    Y \t    Z ", "EOF", out);
-}
-
-void WritePlankXyz(Application& app, Ui& ui, Dialogs& dialogs, int k) {
-    HullDesign& d = app.design;
-    const std::string name = ExportFileBase(d.hullName) + "_P" + FormatNumber(k, "0") + ".XYZ";
-    if (SaveExportFile(ui, dialogs, Request(" - Save developed plank as XYZ file", "Plank (*_P*.XYZ)|*.XYZ", name),
-                       " - Saving Development Plank_XYZ", [&](TextFileWriter& out) {
-                           const int lastPoint = DevelopPanel(d, k);
-                           WritePlankXyzFile(d, k, lastPoint, name, out);
-                       }))
-        ui.SetFocus(Form::dessin, ControlId::Cancel);
-}
-
-void WriteDeckXyz(Application& app, Ui& ui, Dialogs& dialogs, int v) {
-    HullDesign& d = app.design;
-    const std::string name = ExportFileBase(d.hullName) + "_D" + FormatNumber(v, "0") + ".XYZ";
-    if (SaveExportFile(ui, dialogs, Request(" - Save developed deck as XYZ file", "Deck (*_P*.XYZ)|*.XYZ", name),
-                       " - Saving Development Deck_XYZ", [&](TextFileWriter& out) {
-                           DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
-                           WriteDeckXyzFile(d, v, name, out);
-                       }))
-        ui.SetFocus(Form::dessin, ControlId::Cancel);
-}
-
-void WriteTransomXyz(Application& app, Ui& ui, Dialogs& dialogs) {
-    const HullDesign& d = app.design;
-    const std::string name = ExportFileBase(d.hullName) + "_TR.XYZ";
-    SaveExportFile(ui, dialogs, Request(" - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", name),
-                   " - Saving transom XYZ", [&](TextFileWriter& out) { WriteTransomXyzFile(d, name, out); });
-}
-
-void WriteBowPlateXyz(Application& app, Ui& ui, Dialogs& dialogs) {
-    const HullDesign& d = app.design;
-    const std::string name = ExportFileBase(d.hullName) + "_BOW.XYZ";
-    SaveExportFile(ui, dialogs, Request(" - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", name),
-                   " - Saving bow XYZ", [&](TextFileWriter& out) { WriteBowPlateXyzFile(d, name, out); });
-}
-
-void fmenu_SD_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    // Each panel's writer shows the hourglass while it works and restores the
-    // pointer before any message, so none is held over the whole sequence.
-    HullDesign& d = app.design;
-    WritePlankXyz(app, ui, dialogs, 0);
-    if (board.definitionStage != 0) {
-        for (int k = 1; k <= d.lastLine - 1; ++k) WritePlankXyz(app, ui, dialogs, k);
-        for (int v = 1; v <= d.lastLine; ++v) WriteDeckXyz(app, ui, dialogs, v);
-        DevelopTransom(d);
-        WriteTransomXyz(app, ui, dialogs);
-        if (EndsOnBowPlate(d)) {
-            DevelopBowPlate(d);
-            WriteBowPlateXyz(app, ui, dialogs);
-        }
-    } else {
-        WriteDeckXyz(app, ui, dialogs, 1);
-    }
 }
 
 }  // namespace bravik

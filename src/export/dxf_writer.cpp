@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 
 namespace bravik {
 

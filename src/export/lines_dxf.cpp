@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/export_command.h"
-
 namespace bravik {
 
 namespace {
@@ -70,19 +68,6 @@ void WriteLinesFile(const HullDesign& d, TextFileWriter& out, const char* title,
     entities(d, dxf);
     dxf.EndSection();
     dxf.EndFile();
-}
-
-void SaveLinesDxf(Application& app, dessin& board, Ui& ui, Dialogs& dialogs, const char* dialogTitle,
-                  const char* failureTitle, void (*writeFile)(const HullDesign&, TextFileWriter&)) {
-    HullDesign& d = app.design;
-    const auto choice = AskExportFile(
-        ui, dialogs, {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", FileNamePart(d.hullName) + ".DXF"},
-        failureTitle);
-    if (!choice) return;
-    d.hullName = HullNameFromFileTitle(choice->fileTitle);
-    board.Text2.text = d.hullName;
-    if (WriteExportFile(ui, dialogs, choice->path, failureTitle, [&](TextFileWriter& out) { writeFile(d, out); }))
-        ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 }  // namespace
@@ -180,16 +165,6 @@ void WriteLines2dDxf(const HullDesign& d, TextFileWriter& out) {
 
 void WriteLines3dDxf(const HullDesign& d, TextFileWriter& out) {
     WriteLinesFile(d, out, "3D lines of ", WriteLines3dEntities);
-}
-
-void fmenu_S_DXF2D_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    SaveLinesDxf(app, board, ui, dialogs, " - Save hull lines as 2D DXF file", " - Saving Hull line 2D DXF",
-                 WriteLines2dDxf);
-}
-
-void fmenu_S_DXF3D_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    SaveLinesDxf(app, board, ui, dialogs, " - Save hull lines as 3D DXF file", " - Saving Hull line 3D DXF",
-                 WriteLines3dDxf);
 }
 
 }  // namespace bravik

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "export/export_command.h"
-#include "export/number_pattern.h"
+#include "app/program_name.h"
+#include "app/number_pattern.h"
 
 namespace bravik {
 
@@ -44,17 +44,6 @@ void WriteLinesXyz(const HullDesign& d, std::int16_t language, TextFileWriter& o
     for (int j = 1; j <= 81; j += 4) section(j, std::string(french ? "COUPLE\t" : "STATION\t") + FormatNumber(j, kSignedWholePattern) + " ");
     section(kBowPoint, french ? "ETRAVE" : "STEM");
     out.Line("EOF");
-}
-
-void fmenu_S_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    HullDesign& d = app.design;
-    const auto choice = AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", FileNamePart(d.hullName) + ".XYZ"},
-                                      " - Saving Hull XYZ");
-    if (!choice) return;
-    d.hullName = HullNameFromFileTitle(choice->fileTitle);
-    board.Text2.text = d.hullName;
-    WriteExportFile(ui, dialogs, choice->path, " - Saving Hull XYZ",
-                    [&](TextFileWriter& out) { WriteLinesXyz(d, app.Language, out); });
 }
 
 }  // namespace bravik

@@ -1,6 +1,6 @@
 #include "export/plate_dxf.h"
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "export/stroke_font.h"
 
 namespace bravik {

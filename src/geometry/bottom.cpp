@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 #include "geometry/upper_chines.h"
 
 namespace bravik {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 
 namespace bravik {
 

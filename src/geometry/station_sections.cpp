@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/bottom.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 
 namespace bravik {
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "geometry/bottom.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 
 namespace bravik {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "print/listing_columns.h"
 #include "print/page_frame.h"
 #include "print/print_date.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drawing/dimensions.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "print/print_date.h"
 #include "print/print_scale.h"
 

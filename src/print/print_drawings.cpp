@@ -5,7 +5,7 @@
 
 #include "drawing/body_plan_view.h"
 #include "drawing/view_placement.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/plate_development.h"
 #include "print/offset_tables.h"
 #include "print/page_frame.h"

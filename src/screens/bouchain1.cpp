@@ -6,7 +6,7 @@
 #include "app/number_text.h"
 #include "geometry/bottom.h"
 #include "geometry/midship_station.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 #include "screens/return_to_board.h"
 #include "screens/absurd_lines.h"
 #include "screens/screen_box.h"

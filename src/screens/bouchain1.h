@@ -11,7 +11,7 @@
 #include "app/control.h"
 #include "app/ui.h"
 #include "drawing/dessin.h"
-#include "screens/window_placement.h"
+#include "app/window_placement.h"
 
 namespace bravik {
 

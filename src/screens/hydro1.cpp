@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/number_text.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/hydrostatics.h"
 #include "screens/screen_box.h"
 

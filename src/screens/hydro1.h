@@ -14,7 +14,7 @@
 #include "app/control.h"
 #include "app/ui.h"
 #include "geometry/hydrostatics.h"
-#include "screens/window_placement.h"
+#include "app/window_placement.h"
 
 namespace bravik {
 

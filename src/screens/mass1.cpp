@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/panel_areas.h"
 #include "screens/screen_box.h"
 

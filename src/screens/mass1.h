@@ -16,7 +16,7 @@
 #include "app/control.h"
 #include "app/ui.h"
 #include "screens/hydro1.h"
-#include "screens/window_placement.h"
+#include "app/window_placement.h"
 
 namespace bravik {
 

@@ -9,7 +9,7 @@
 
 #include "../screens/screen_fixture.h"
 #include "analysis_hulls.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/hydrostatics.h"
 #include "screens/hydro1.h"
 

@@ -8,7 +8,7 @@
 
 #include "../screens/screen_fixture.h"
 #include "analysis_hulls.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/panel_areas.h"
 #include "screens/hydro1.h"
 #include "screens/mass1.h"

@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
+#include "commands/board_quit.h"
 #include "drawing/dessin_menu.h"
 #include "drawing_fixture.h"
 
@@ -210,17 +213,17 @@ TEST(DrawingBoard, QuitAndHydroShowTheOtherWindows) {
 
     // Quit saves first (here the user cancels the file dialog), then returns.
     t->ui.Clear();
-    t->board.Cancel_Click();
+    Cancel_Click(t->app, t->board, t->ui, t->dialogs);
     ASSERT_EQ(t->dialogs.requests.size(), 1u);
     EXPECT_EQ(t->ui.events, (std::vector<std::string>{"hide bouchain1", "hide bouchain2", "hide bouchain3",
                                                       "hide dessin", "show menu2"}));
 
     // With a file chosen, the design is written before the board closes.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bravik-drawing-quit";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bravik-drawing-quit." + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     t->dialogs.Answer((dir / "QUITTER.D50").string());
     t->ui.Clear();
-    t->board.Cancel_Click();
+    Cancel_Click(t->app, t->board, t->ui, t->dialogs);
     EXPECT_TRUE(std::filesystem::exists(dir / "QUITTER.D50"));
     EXPECT_TRUE(t->ui.Saw("show menu2"));
     std::filesystem::remove_all(dir);

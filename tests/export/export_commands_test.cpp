@@ -9,12 +9,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands/development_dxf_commands.h"
+#include "commands/development_xyz_commands.h"
+#include "commands/export_command.h"
+#include "commands/lines_dxf_commands.h"
+#include "commands/lines_xyz_command.h"
+#include "commands/station_dxf_command.h"
+#include "commands/vrml_command.h"
 #include "default_hull.h"
 #include "drawing/recording_surface.h"
 #include "dxf_polylines.h"
 #include "export/development_dxf.h"
 #include "export/development_xyz.h"
-#include "export/export_command.h"
 #include "export/lines_dxf.h"
 #include "export/lines_xyz.h"
 #include "export/station_dxf.h"

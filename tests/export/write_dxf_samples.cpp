@@ -5,6 +5,9 @@
 #include <iostream>
 #include <string>
 
+#include "commands/development_dxf_commands.h"
+#include "commands/lines_dxf_commands.h"
+#include "commands/station_dxf_command.h"
 #include "default_hull.h"
 #include "export/development_dxf.h"
 #include "export/lines_dxf.h"

@@ -1,4 +1,4 @@
-#include "files/project_commands.h"
+#include "commands/project_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "geometry/bottom.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 #include "sample_hulls.h"
 
 namespace bravik {

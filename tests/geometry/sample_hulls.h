@@ -11,7 +11,7 @@
 #include "app/hull_design.h"
 #include "geometry/bottom.h"
 #include "geometry/midship_station.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 #include "geometry/upper_chines.h"
 
 namespace bravik::sample {

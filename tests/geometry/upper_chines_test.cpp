@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/bottom.h"
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 #include "geometry/upper_chines.h"
 #include "sample_hulls.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "export/developed_panel.h"
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "geometry/plate_development.h"
 #include "print/data_listing.h"
 #include "print/offset_tables.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 #include "print/page_frame.h"
 #include "print/print_commands.h"
 #include "print/print_scale.h"

@@ -9,13 +9,12 @@
 #include <string_view>
 
 #include "app/dialogs.h"
+#include "app/program_name.h"
 #include "app/ui.h"
 #include "files/atomic_file.h"
 #include "files/data_file_names.h"
 
 namespace bravik {
-
-inline constexpr const char* kProgramName = "Bravik2005";
 
 // The hull name a chosen file title gives: the text before its first point
 // when that point is not the first character, otherwise the whole title.

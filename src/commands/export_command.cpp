@@ -1,4 +1,4 @@
-#include "export/export_command.h"
+#include "commands/export_command.h"
 
 #include <exception>
 

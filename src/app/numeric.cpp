@@ -1,4 +1,4 @@
-#include "geometry/numeric.h"
+#include "app/numeric.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "export/number_pattern.h"
+#include "app/number_pattern.h"
 
 #include <cmath>
 #include <cstdio>

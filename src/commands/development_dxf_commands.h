@@ -1,0 +1,23 @@
+#pragma once
+// File ▸ Save ▸ Development DXF: the thickness and overlap screen, then the
+// planks file and the decks file.
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/ui.h"
+#include "drawing/dessin.h"
+
+namespace bravik {
+
+// The save dialog and file of each; a cancel writes nothing, a failure ends
+// in one message box. Both give the focus to the board's Cancel when written.
+void WritePlanksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastPlank, bool lapStrake);
+void WriteDecksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastDeck);
+
+// File ▸ Save ▸ Development DXF. Shows the thickness and overlap screen
+// overlap1 modally; its exit choice (overlapChoice: 0 cancel, 1 plain,
+// 2 lap strake) decides what is written. Cancelling the planks file still
+// offers the decks file.
+void fmenu_SD_DXF_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs);
+
+}  // namespace bravik
