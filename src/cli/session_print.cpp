@@ -38,7 +38,7 @@ void Session::Print(const std::vector<std::string>& args) {
                            : kind == "development" ? &board_.fmenu_P_Develop
                            : kind == "station"     ? &board_.fmenu_P_Station
                            : kind == "all"         ? &board_.fmenu_P_Tout
-                           : kind == "templates"   ? &board_.fmenu_P_Develop
+                           : kind == "templates"   ? &board_.fmenu_P_Templates
                                                    : nullptr;
     if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates, calibration)");
     RequireEnabled(*entry, "print " + kind);

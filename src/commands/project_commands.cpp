@@ -19,7 +19,8 @@ std::string Titled(const char* words) { return std::string(kProductName) + words
 
 // The entries that need lines or a station the drawing board has not drawn yet.
 void DisableLineOutputs(dessin& board) {
-    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_S_XYZ,
+    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates,
+                           &board.fmenu_S_XYZ,
                            &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D, &board.fmenu_Station_DXF,
                            &board.fmenu_S_VRML})
         entry->enabled = false;
@@ -108,7 +109,8 @@ void fmenu_Open_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs)
 
     ui.SetMousePointer(MousePointer::Default);
     board.dessine.enabled = true;
-    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_S_XYZ,
+    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates,
+                           &board.fmenu_S_XYZ,
                            &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D})
         entry->enabled = true;
     board.fmenu_Station_DXF.enabled = false;

@@ -41,8 +41,8 @@ void dessin::Command1_Click(int index) {
     if (index < 0 || index > 2) return;
 
     // The lines change on the screen: outputs that read them wait for the next Redraw.
-    for (Control* entry : {&fmenu_P_Tout, &fmenu_P_Develop, &fmenu_S_XYZ, &fmenu_S_DXF2D, &fmenu_S_DXF3D,
-                           &fmenu_Station_DXF, &fmenu_S_VRML})
+    for (Control* entry : {&fmenu_P_Tout, &fmenu_P_Develop, &fmenu_P_Templates, &fmenu_S_XYZ, &fmenu_S_DXF2D,
+                           &fmenu_S_DXF3D, &fmenu_Station_DXF, &fmenu_S_VRML})
         entry->enabled = false;
     definitionStage = static_cast<std::int16_t>(index);
     dessine.enabled = true;
@@ -101,13 +101,14 @@ void dessin::dessine_Click() {
             DessCouple.enabled = false;
             fmenu_P_Tout.enabled = true;
             fmenu_P_Develop.enabled = true;
+            fmenu_P_Templates.enabled = true;
             for (Control* entry : {&fmenu_S_XYZ, &fmenu_S_DXF2D, &fmenu_S_DXF3D, &fmenu_SD_XYZ, &fmenu_SD_DXF,
                                    &fmenu_Station_DXF, &fmenu_S_VRML})
                 entry->enabled = false;
         } else {
             UI().SetFocus(Form::dessin, ControlId::Developer);
-            for (Control* entry : {&DessCouple, &fmenu_P_Tout, &fmenu_P_Develop, &fmenu_S_XYZ, &fmenu_S_DXF2D,
-                                   &fmenu_S_DXF3D, &fmenu_SD_XYZ, &fmenu_SD_DXF, &fmenu_S_VRML})
+            for (Control* entry : {&DessCouple, &fmenu_P_Tout, &fmenu_P_Develop, &fmenu_P_Templates, &fmenu_S_XYZ,
+                                   &fmenu_S_DXF2D, &fmenu_S_DXF3D, &fmenu_SD_XYZ, &fmenu_SD_DXF, &fmenu_S_VRML})
                 entry->enabled = true;
         }
     }

@@ -55,6 +55,9 @@ struct dessin {
     Control fmenu_S_Data, fmenu_S_XYZ, fmenu_S_DXF2D, fmenu_S_DXF3D;
     Control fmenu_SD_XYZ, fmenu_SD_DXF, fmenu_Station_DXF, fmenu_S_VRML;
     Control fmenu_Print, fmenu_P_Data, fmenu_P_Dessin, fmenu_P_Develop, fmenu_P_Station, fmenu_P_Tout;
+    // Beyond the original menu: full-size templates (enabled with Development)
+    // and the printer calibration page.
+    Control fmenu_P_Templates, fmenu_P_Calibrate;
     Control fmenu_PSetup, fmenu_Quit;
     Control Hmenu;
 

@@ -38,6 +38,8 @@ void dessin::Form_Activate() {
     set(fmenu_P_Develop, "Développés", "Development");
     set(fmenu_P_Station, "Station", "Station");
     set(fmenu_P_Tout, "Tous offsets", "All offsets");
+    set(fmenu_P_Templates, "Gabarits 1:1", "Full-size templates");
+    set(fmenu_P_Calibrate, "Calibration imprimante", "Printer calibration");
     set(fmenu_PSetup, "Choix imprimante", "Printer setup");
     set(fmenu_Quit, "Quitter", "Quit");
     set(Hmenu, "&Hydro", "&Hydro");

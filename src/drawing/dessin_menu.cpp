@@ -8,7 +8,7 @@ namespace {
 
 constexpr MenuItem Separator(int level) { return {"", nullptr, level, ""}; }
 
-const std::array<MenuItem, 24> kMenuTree{{
+const std::array<MenuItem, 26> kMenuTree{{
     {"fmenu", &dessin::fmenu, 0, ""},
     {"fmenu_New", &dessin::fmenu_New, 1, "Ctrl+N"},
     {"fmenu_Open", &dessin::fmenu_Open, 1, "Ctrl+O"},
@@ -29,6 +29,8 @@ const std::array<MenuItem, 24> kMenuTree{{
     {"fmenu_P_Develop", &dessin::fmenu_P_Develop, 2, ""},
     {"fmenu_P_Station", &dessin::fmenu_P_Station, 2, ""},
     {"fmenu_P_Tout", &dessin::fmenu_P_Tout, 2, "Ctrl+A"},
+    {"fmenu_P_Templates", &dessin::fmenu_P_Templates, 2, ""},
+    {"fmenu_P_Calibrate", &dessin::fmenu_P_Calibrate, 2, ""},
     {"fmenu_PSetup", &dessin::fmenu_PSetup, 1, ""},
     Separator(1),
     {"fmenu_Quit", &dessin::fmenu_Quit, 1, "Ctrl+Q"},

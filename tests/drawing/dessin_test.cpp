@@ -278,7 +278,7 @@ TEST(DrawingBoard, MenuTreeListsEveryEntryOnceUnderItsMenu) {
             EXPECT_FALSE((b.*item.entry).text.empty()) << item.name;
         }
     }
-    EXPECT_EQ(seen.size(), 21u);
+    EXPECT_EQ(seen.size(), 23u);
     const auto shortcut = [](std::string_view name) {
         for (const MenuItem& item : MenuTree())
             if (item.name == name) return item.shortcut;

@@ -169,6 +169,13 @@ def main():
     want = 1136 * MM_PER_TWIP * 200 / 202
     check(bars and abs(bars[0] - want) < 0.01, f"calibrated.pdf: 1 m division {bars[:1]} mm, expected {want:.3f}")
 
+    # Wrong words end in one message and no file.
+    for bad in ["print poster x.pdf", "print drawing", "print drawing x.pdf paper=a5", "calibrate-printer 150 150"]:
+        run = subprocess.run([cli, "-e", "planks", "-e", "redraw", "-e", bad.replace("x.pdf", f"{work}/x.pdf")],
+                             capture_output=True, text=True)
+        check(run.returncode == 1 and run.stderr.count("bravik-cli") == 1, f"\"{bad}\" was not refused once")
+        check(not (work / "x.pdf").exists(), f"\"{bad}\" wrote a file")
+
     text = subprocess.run(["pdftotext", "-layout", str(work / "all.pdf"), "-"],
                           capture_output=True, text=True, check=True).stdout
     for wanted in ["----- offsets : Line of the keel", "----- EOF ----- Line of the keel",
