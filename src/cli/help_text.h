@@ -66,6 +66,11 @@ Exports (file dialogs are answered with the paths given)
   export station-dxf PATH       (after "station X")
   export dev-dxf PLANKS-PATH DECKS-PATH
   export dev-xyz DIR            every development listing into DIR
+  export stl|obj|glb PATH [form=solid|shell] [thickness=MM] [scale=1:N]
+                                the hull as a closed 3D model in millimetres
+                                (glb: metres, one mesh per panel); shell: walls
+                                MM thick (default 2) inside the hull, open at
+                                the sheer; checked closed before it is written
 
 Print (the Print menu, into a PDF file; true scale, positions from the
 page corner)

@@ -469,6 +469,7 @@ void Session::Export(const std::vector<std::string>& args) {
         {"dev-xyz", &dessin::fmenu_SD_XYZ, fmenu_SD_XYZ_Click, 1},
     };
     if (args.empty()) throw BravikError("usage: export KIND PATH... (see bravik-cli --help)");
+    if (args[0] == "stl" || args[0] == "obj" || args[0] == "glb") return ExportModel(args);
     for (const auto& k : kinds) {
         if (args[0] != k.name) continue;
         if (static_cast<int>(args.size()) != k.paths + 1)
@@ -493,7 +494,7 @@ void Session::Export(const std::vector<std::string>& args) {
         return;
     }
     throw BravikError("unknown export \"" + args[0] + "\" (lines-dxf2d, lines-dxf3d, lines-xyz, vrml, station-dxf, "
-                      "dev-dxf, dev-xyz)");
+                      "dev-dxf, dev-xyz, stl, obj, glb)");
 }
 
 }  // namespace bravik::cli

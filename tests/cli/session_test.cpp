@@ -349,3 +349,33 @@ TEST_F(CliTest, BinaryReadsScriptsAndReportsTheScriptLine) {
 
 }  // namespace
 }  // namespace bravik::cli
+
+namespace bravik::cli {
+namespace {
+
+TEST_F(CliTest, ModelExportsWriteTheHullAndRefuseWhatTheyCannotDo) {
+    const auto r = RunCommands({"planks", "export stl " + Path("h.stl") + " form=shell thickness=2 scale=1:20",
+                                "export glb " + Path("h.glb")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    EXPECT_NE(r.out.find("export stl: " + Path("h.stl") + " ("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" triangles, closed, volume "), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(Path("h.glb")));
+
+    const struct {
+        std::vector<std::string> commands;
+        const char* message;
+    } refused[] = {
+        {{"export stl " + Path("x.stl")}, "not available at this stage"},
+        {{"planks", "export obj " + Path("x.obj") + " scale=1:0"}, "scale must be 1:N"},
+        {{"planks", "export glb " + Path("x.glb") + " form=hollow"}, "unknown model option"},
+    };
+    for (const auto& c : refused) {
+        const auto bad = RunCommands(c.commands);
+        EXPECT_EQ(bad.code, 1);
+        EXPECT_NE(bad.log.find(c.message), std::string::npos) << bad.log;
+    }
+    EXPECT_FALSE(fs::exists(Path("x.stl")) || fs::exists(Path("x.obj")) || fs::exists(Path("x.glb")));
+}
+
+}  // namespace
+}  // namespace bravik::cli
