@@ -157,7 +157,7 @@ void Session::Execute(const ScriptLine& line) {
     } else if (cmd == "export") {
         Export(args);
     } else if (cmd == "print") {
-        Print(args);
+        NamingTheCommand("print", [&] { Print(args); });
     } else if (cmd == "calibrate-printer") {
         CalibratePrinter(args);
     } else if (cmd == "draw") {
@@ -398,16 +398,32 @@ void Session::Pan(const std::vector<std::string>& args) {
     out_ << "pan: done\n";
 }
 
+void Session::NamingTheCommand(const std::string& command, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const BravikError& e) {
+        // A usage message already names its command; a failure to write
+        // (which names the file) gets the command's name in front.
+        if (e.path().empty()) throw;
+        throw BravikError(command + " failed: " + e.what(), e.path());
+    } catch (const std::exception& e) {
+        throw BravikError(command + " failed: " + e.what());
+    }
+}
+
 void Session::Draw(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: draw PATH.svg");
-    plan1_.Save(args[0]);
+    NamingTheCommand("draw", [&] { plan1_.Save(args[0]); });
     out_ << "draw: " << args[0] << '\n';
 }
 
 void Session::Dump(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: dump PATH.json");
-    WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_,
-                    MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance, accuracy_.thresholds));
+    NamingTheCommand("dump", [&] {
+        WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_,
+                        MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance,
+                                                   accuracy_.thresholds));
+    });
     out_ << "dump: " << args[0] << '\n';
 }
 

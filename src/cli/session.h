@@ -11,6 +11,7 @@
 // as it stands.
 
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <set>
@@ -104,6 +105,9 @@ private:
     void Name(const std::vector<std::string>& args);
     void Dump(const std::vector<std::string>& args);
     void Accuracy(const std::vector<std::string>& args);
+    // Runs a command that writes a file; a failure to write is reported as
+    // "COMMAND failed: Cannot write PATH: REASON".
+    static void NamingTheCommand(const std::string& command, const std::function<void()>& run);
     void Print(const std::vector<std::string>& args);
     void CalibratePrinter(const std::vector<std::string>& args);
     void Draw(const std::vector<std::string>& args);

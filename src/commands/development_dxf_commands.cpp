@@ -7,23 +7,21 @@
 
 namespace bravik {
 
-void WritePlanksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastPlank, bool lapStrake) {
+void WritePlanksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastPlank, bool lapStrake) {
     HullDesign& d = app.design;
-    if (SaveExportFile(ui, dialogs,
-                       {std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF",
-                        "", ExportFileBase(d.hullName) + "_PLANK.DXF"},
-                       " - Saving plank development DXF",
-                       [&](TextFileWriter& out) { WritePlanksDxfFile(d, lastPlank, lapStrake, out); }))
+    if (batch.Save({std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF", "",
+                    ExportFileBase(d.hullName) + "_PLANK.DXF"},
+                   " - Saving plank development DXF",
+                   [&](TextFileWriter& out) { WritePlanksDxfFile(d, lastPlank, lapStrake, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
-void WriteDecksDxf(Application& app, Ui& ui, Dialogs& dialogs, int lastDeck) {
+void WriteDecksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastDeck) {
     HullDesign& d = app.design;
-    if (SaveExportFile(ui, dialogs,
-                       {std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF",
-                        "", ExportFileBase(d.hullName) + "_DECK.DXF"},
-                       " - Saving deck development DXF",
-                       [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
+    if (batch.Save({std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF", "",
+                    ExportFileBase(d.hullName) + "_DECK.DXF"},
+                   " - Saving deck development DXF",
+                   [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
@@ -32,15 +30,17 @@ void fmenu_SD_DXF_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialog
     ui.Show(Form::overlap1, true);
     if (d.overlapChoice == 0) return;
     const bool lapStrake = d.overlapChoice == 2;
+    ExportBatch batch(ui, dialogs);
     if (board.definitionStage != 0) {
         DevelopTransom(d);
         if (EndsOnBowPlate(d)) DevelopBowPlate(d);
-        WritePlanksDxf(app, ui, dialogs, d.lastLine - 1, lapStrake);
-        WriteDecksDxf(app, ui, dialogs, d.lastLine);
+        WritePlanksDxf(app, ui, batch, d.lastLine - 1, lapStrake);
+        WriteDecksDxf(app, ui, batch, d.lastLine);
     } else {
-        WritePlanksDxf(app, ui, dialogs, 0, lapStrake);
-        WriteDecksDxf(app, ui, dialogs, 1);
+        WritePlanksDxf(app, ui, batch, 0, lapStrake);
+        WriteDecksDxf(app, ui, batch, 1);
     }
+    batch.Commit();
 }
 
 }  // namespace bravik

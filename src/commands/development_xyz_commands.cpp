@@ -17,59 +17,62 @@ FileDialogRequest Request(const char* title, const char* filter, const std::stri
 
 }  // namespace
 
-void WritePlankXyz(Application& app, Ui& ui, Dialogs& dialogs, int k) {
+void WritePlankXyz(Application& app, Ui& ui, ExportBatch& batch, int k) {
     HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_P" + FormatNumber(k, "0") + ".XYZ";
-    if (SaveExportFile(ui, dialogs, Request(" - Save developed plank as XYZ file", "Plank (*_P*.XYZ)|*.XYZ", name),
-                       " - Saving Development Plank_XYZ", [&](TextFileWriter& out) {
-                           const int lastPoint = DevelopPanel(d, k);
-                           WritePlankXyzFile(d, k, lastPoint, name, out);
-                       }))
+    if (batch.Save(Request(" - Save developed plank as XYZ file", "Plank (*_P*.XYZ)|*.XYZ", name),
+                   " - Saving Development Plank_XYZ", [&](TextFileWriter& out) {
+                       const int lastPoint = DevelopPanel(d, k);
+                       WritePlankXyzFile(d, k, lastPoint, name, out);
+                   }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
-void WriteDeckXyz(Application& app, Ui& ui, Dialogs& dialogs, int v) {
+void WriteDeckXyz(Application& app, Ui& ui, ExportBatch& batch, int v) {
     HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_D" + FormatNumber(v, "0") + ".XYZ";
-    if (SaveExportFile(ui, dialogs, Request(" - Save developed deck as XYZ file", "Deck (*_P*.XYZ)|*.XYZ", name),
-                       " - Saving Development Deck_XYZ", [&](TextFileWriter& out) {
-                           DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
-                           WriteDeckXyzFile(d, v, name, out);
-                       }))
+    if (batch.Save(Request(" - Save developed deck as XYZ file", "Deck (*_P*.XYZ)|*.XYZ", name),
+                   " - Saving Development Deck_XYZ", [&](TextFileWriter& out) {
+                       DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
+                       WriteDeckXyzFile(d, v, name, out);
+                   }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
-void WriteTransomXyz(Application& app, Ui& ui, Dialogs& dialogs) {
+void WriteTransomXyz(Application& app, ExportBatch& batch) {
     const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_TR.XYZ";
-    SaveExportFile(ui, dialogs, Request(" - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", name),
-                   " - Saving transom XYZ", [&](TextFileWriter& out) { WriteTransomXyzFile(d, name, out); });
+    batch.Save(Request(" - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", name),
+               " - Saving transom XYZ", [&](TextFileWriter& out) { WriteTransomXyzFile(d, name, out); });
 }
 
-void WriteBowPlateXyz(Application& app, Ui& ui, Dialogs& dialogs) {
+void WriteBowPlateXyz(Application& app, ExportBatch& batch) {
     const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_BOW.XYZ";
-    SaveExportFile(ui, dialogs, Request(" - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", name),
-                   " - Saving bow XYZ", [&](TextFileWriter& out) { WriteBowPlateXyzFile(d, name, out); });
+    batch.Save(Request(" - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", name),
+               " - Saving bow XYZ", [&](TextFileWriter& out) { WriteBowPlateXyzFile(d, name, out); });
 }
 
 void fmenu_SD_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     // Each panel's writer shows the hourglass while it works and restores the
     // pointer before any message, so none is held over the whole sequence.
+    // The files replace their targets together once every one is built.
     HullDesign& d = app.design;
-    WritePlankXyz(app, ui, dialogs, 0);
+    ExportBatch batch(ui, dialogs);
+    WritePlankXyz(app, ui, batch, 0);
     if (board.definitionStage != 0) {
-        for (int k = 1; k <= d.lastLine - 1; ++k) WritePlankXyz(app, ui, dialogs, k);
-        for (int v = 1; v <= d.lastLine; ++v) WriteDeckXyz(app, ui, dialogs, v);
+        for (int k = 1; k <= d.lastLine - 1; ++k) WritePlankXyz(app, ui, batch, k);
+        for (int v = 1; v <= d.lastLine; ++v) WriteDeckXyz(app, ui, batch, v);
         DevelopTransom(d);
-        WriteTransomXyz(app, ui, dialogs);
+        WriteTransomXyz(app, batch);
         if (EndsOnBowPlate(d)) {
             DevelopBowPlate(d);
-            WriteBowPlateXyz(app, ui, dialogs);
+            WriteBowPlateXyz(app, batch);
         }
     } else {
-        WriteDeckXyz(app, ui, dialogs, 1);
+        WriteDeckXyz(app, ui, batch, 1);
     }
+    batch.Commit();
 }
 
 }  // namespace bravik

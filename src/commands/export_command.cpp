@@ -33,15 +33,16 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
     return choice;
 }
 
-bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::string_view failureTitle,
-                     const std::function<void(TextFileWriter&)>& write) {
+namespace {
+
+// Runs `work` under the hourglass; a failure ends in one message box, shown
+// after the pointer is restored. Returns true when `work` succeeded.
+bool Attempt(Ui& ui, Dialogs& dialogs, std::string_view failureTitle, const std::function<void()>& work) {
     std::string failure;
     {
         BusyPointer busy(ui);
         try {
-            TextFileWriter out;
-            write(out);
-            out.Commit(path);
+            work();
             return true;
         } catch (const std::exception& e) {
             failure = e.what();
@@ -49,6 +50,41 @@ bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::str
     }
     dialogs.MessageBox(MessageKind::error, failure, std::string(kProgramName) + std::string(failureTitle));
     return false;
+}
+
+}  // namespace
+
+bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::string_view failureTitle,
+                     const std::function<void(TextFileWriter&)>& write) {
+    return Attempt(ui, dialogs, failureTitle, [&] {
+        TextFileWriter out;
+        write(out);
+        out.Commit(path);
+    });
+}
+
+bool ExportBatch::Save(const FileDialogRequest& request, std::string_view failureTitle,
+                       const std::function<void(TextFileWriter&)>& write) {
+    if (failed_) return false;
+    const auto choice = AskExportFile(ui_, dialogs_, request, failureTitle);
+    if (!choice) return false;
+    const bool staged = Attempt(ui_, dialogs_, failureTitle, [&] {
+        TextFileWriter out;
+        write(out);
+        files_.Stage(choice->path, out.Bytes());
+    });
+    if (!staged) {
+        failed_ = true;
+        files_.Discard();
+        return false;
+    }
+    if (firstTitle_.empty()) firstTitle_ = failureTitle;
+    return true;
+}
+
+bool ExportBatch::Commit() {
+    if (failed_ || files_.Empty()) return false;
+    return Attempt(ui_, dialogs_, firstTitle_, [&] { files_.CommitAll(); });
 }
 
 bool SaveExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request, std::string_view failureTitle,

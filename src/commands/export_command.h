@@ -41,6 +41,33 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
 bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::string_view failureTitle,
                      const std::function<void(TextFileWriter&)>& write);
 
+// The files of a command that writes several (the development DXF and XYZ
+// exports). Each is asked for and built in turn, and written to its
+// temporary file; they replace their targets together in Commit, so a
+// failure part way replaces none of them. After a failure (one message box,
+// as WriteExportFile shows) the command asks for no further file.
+class ExportBatch {
+public:
+    ExportBatch(Ui& ui, Dialogs& dialogs) : ui_(ui), dialogs_(dialogs) {}
+
+    // The save dialog, then the content built with `write` and staged.
+    // Returns true when the file is staged; false when cancelled, when it
+    // failed, or when an earlier file of the batch failed.
+    bool Save(const FileDialogRequest& request, std::string_view failureTitle,
+              const std::function<void(TextFileWriter&)>& write);
+
+    // Writes every staged file; returns true when at least one was written.
+    // Nothing is written once a file of the batch has failed.
+    bool Commit();
+
+private:
+    Ui& ui_;
+    Dialogs& dialogs_;
+    AtomicFileSet files_;
+    std::string firstTitle_;   // failure title of the first staged file, for a failed commit
+    bool failed_ = false;
+};
+
 // AskExportFile then WriteExportFile, for the exports whose content does not
 // depend on the file chosen. Returns true when the file was written.
 bool SaveExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request, std::string_view failureTitle,

@@ -133,6 +133,11 @@ TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
         {{"station"}, "test:1", "usage: station X"},
         {{"planks", "hydro waterline=0.1 pitch=1e308"}, "test:2", "hydro refused: The pitch angle must lie between"},
         {{"planks", "hydro displacement=-5"}, "test:2", "hydro refused: The displacement must lie between 0 and"},
+        // Failed writes name the command and the file.
+        {{"bottom", "draw /nonexistent/board.svg"}, "test:2", "draw failed: Cannot write /nonexistent/board.svg: "},
+        {{"bottom", "dump /nonexistent/d.json"}, "test:2", "dump failed: Cannot write /nonexistent/d.json: "},
+        {{"bottom", "save /nonexistent/B.D50"}, "test:2", "save failed: Cannot write /nonexistent/B.D50: "},
+        {{"planks", "export vrml /nonexistent/B.WRL"}, "test:2", "export vrml failed: Cannot write /nonexistent/B.WRL: "},
     };
     for (const auto& c : cases) {
         const auto r = RunCommands(c.commands);

@@ -290,18 +290,17 @@ TEST_F(ExportCommand, DevelopmentXyzAsksOneFilePerPanel) {
     EXPECT_EQ(d.hullName, "BRAVIK2005");
 }
 
-TEST_F(ExportCommand, DevelopmentXyzGoesOnAfterACancelOrAFailure) {
+TEST_F(ExportCommand, DevelopmentXyzGoesOnAfterACancelAndStopsAtAFailure) {
     board_.definitionStage = 0;   // bottom only: the bottom and deck 1
     InjectWriteFailureAfter(10);
     dialogs_.Answer(Path("bottom.xyz"));
     dialogs_.Answer(Path("deck.xyz"));
     fmenu_SD_XYZ_Click(app_, board_, ui_, dialogs_);
     InjectWriteFailureAfter(std::nullopt);
-    ASSERT_EQ(dialogs_.requests.size(), 2u);
-    EXPECT_EQ(dialogs_.requests[1].fileName, "BRAVIK2005_D1.XYZ");
-    ASSERT_EQ(dialogs_.messages.size(), 2u);
+    ASSERT_EQ(dialogs_.requests.size(), 1u) << "nothing more is asked once a file failed";
+    ASSERT_EQ(dialogs_.messages.size(), 1u);
     EXPECT_EQ(dialogs_.messages[0].title, "Bravik2005 - Saving Development Plank_XYZ");
-    EXPECT_EQ(dialogs_.messages[1].title, "Bravik2005 - Saving Development Deck_XYZ");
+    EXPECT_EQ(dialogs_.messages[0].text, "Cannot write " + Path("bottom.xyz") + ": No space left on device");
     EXPECT_EQ(FilesInFolder(), 0u);
 
     dialogs_.requests.clear();
@@ -310,6 +309,34 @@ TEST_F(ExportCommand, DevelopmentXyzGoesOnAfterACancelOrAFailure) {
     fmenu_SD_XYZ_Click(app_, board_, ui_, dialogs_);
     EXPECT_EQ(dialogs_.requests.size(), 2u);
     EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ExportCommand, MultiFileExportsThatFailPartWayReplaceNoFile) {
+    // A file of each export cannot be written: the files before it keep
+    // their earlier content, and nothing more is asked.
+    const struct {
+        void (*command)(Application&, dessin&, Ui&, Dialogs&);
+        std::vector<std::string> answers;
+        std::size_t asked;
+    } cases[] = {
+        {fmenu_SD_DXF_Click, {"one", "missing/two"}, 2},
+        {fmenu_SD_XYZ_Click, {"one", "two", "missing/three", "more", "more"}, 3},
+    };
+    app_.design.overlapChoice = 1;
+    for (const auto& c : cases) {
+        for (const char* name : {"one", "two"}) std::ofstream(Path(name), std::ios::binary) << "earlier";
+        dialogs_.requests.clear();
+        dialogs_.messages.clear();
+        for (const auto& a : c.answers) dialogs_.Answer(Path(a));
+        c.command(app_, board_, ui_, dialogs_);
+        EXPECT_EQ(ReadFile(Path("one")), "earlier");
+        EXPECT_EQ(ReadFile(Path("two")), "earlier");
+        EXPECT_EQ(dialogs_.requests.size(), c.asked);
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].text.rfind("Cannot write " + Path("missing/"), 0), 0u)
+            << dialogs_.messages[0].text;
+        EXPECT_EQ(FilesInFolder(), 2u) << "no temporary file, no later file";
+    }
 }
 
 TEST_F(ExportCommand, StationDxfWritesTheStationJustDrawn) {

@@ -106,7 +106,7 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheOldFileTheNameAndTheCaption) {
     EXPECT_EQ(app.design.hullName, "KEEP");
     EXPECT_EQ(board.caption, "before");
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, "No space left on device");
+    EXPECT_EQ(dialogs.messages[0].text, "Cannot write " + path.string() + ": No space left on device");
     EXPECT_EQ(dialogs.messages[0].title, "Bravik2005 Saving Data");
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::error);
     EXPECT_EQ(ui.pointer, MousePointer::Default);
