@@ -47,6 +47,9 @@ Drawing board
   pan DX DY                     drag with the right button (twips)
   full-view                     double click: back to the full view
   draw PATH.svg                 the drawing board as it stands, as SVG
+  draw3d PATH.svg [view=profile|plan|body|perspective]
+                                the hull in 3D, shaded, with its lines and the
+                                waterline of the last hydro command
 
 Analysis
   hydro displacement=V [pitch=DEG]    waterline for a displacement (m3)

@@ -160,6 +160,8 @@ void Session::Execute(const ScriptLine& line) {
         NamingTheCommand("print", [&] { Print(args); });
     } else if (cmd == "calibrate-printer") {
         CalibratePrinter(args);
+    } else if (cmd == "draw3d") {
+        Draw3d(args);
     } else if (cmd == "draw") {
         Draw(args);
     } else if (cmd == "dump") {

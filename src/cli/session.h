@@ -99,6 +99,7 @@ private:
     void Mass(const std::vector<std::string>& args);
     void Export(const std::vector<std::string>& args);
     void ExportModel(const std::vector<std::string>& args);
+    void Draw3d(const std::vector<std::string>& args);
     void Station(const std::vector<std::string>& args);
     void Zoom(const std::vector<std::string>& args);
     void Pan(const std::vector<std::string>& args);

@@ -366,6 +366,10 @@ TEST_F(CliTest, ModelExportsWriteTheHullAndRefuseWhatTheyCannotDo) {
     EXPECT_NE(r.out.find(" triangles, closed, volume "), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(Path("h.glb")));
 
+    const auto view = RunCommands({"planks", "hydro waterline=0.25", "draw3d " + Path("v.svg") + " view=body"});
+    ASSERT_EQ(view.code, 0) << view.log;
+    EXPECT_NE(ReadFile(Path("v.svg")).find("<polygon"), std::string::npos);
+
     const struct {
         std::vector<std::string> commands;
         const char* message;

@@ -1,0 +1,175 @@
+#include "mesh/hull_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "mesh/hull_mesh.h"
+
+namespace bravik {
+
+namespace {
+
+constexpr Colour kHullPaint = Rgb(236, 226, 200);   // faces: light wood
+constexpr Colour kWater = Rgb(40, 110, 200);
+constexpr double kWaterAlpha = 0.35;
+constexpr int kWaterCells = 16;        // the plane is cut into cells so that it sorts with the faces
+constexpr double kLineLift = 1e-3;     // of the radius: lines sort just in front of their faces
+
+Colour Shade(Colour c, double light) {
+    auto ch = [&](int shift) { return std::clamp(static_cast<int>(((c >> shift) & 255) * light + 0.5), 0, 255); };
+    return Rgb(ch(0), ch(8), ch(16));
+}
+
+struct Frame {
+    Vec3 toEye, right, up;   // unit vectors
+    Vec3 centre;
+    double eyeDistance;      // perspective only
+    bool perspective;
+    double scale;            // pixels per metre at the centre
+    double cx, cy;
+};
+
+Frame MakeFrame(const HullScene& s, const ViewCamera& c, int width, int height) {
+    const double y = c.yaw * std::numbers::pi / 180, p = c.pitch * std::numbers::pi / 180;
+    Frame f;
+    f.toEye = Vec3(std::cos(p) * std::cos(y), std::cos(p) * std::sin(y), std::sin(p));
+    f.right = Vec3(-std::sin(y), std::cos(y), 0);
+    f.up = f.toEye.cross(f.right);
+    f.centre = s.centre;
+    f.eyeDistance = 3 * s.radius;
+    f.perspective = c.perspective;
+    // Fit the hull as this camera sees it (without perspective), with a margin.
+    double uLo = INFINITY, uHi = -INFINITY, vLo = INFINITY, vHi = -INFINITY;
+    for (const Vec3& q : s.mesh.vertices) {
+        const double u = (q - s.centre).dot(f.right), v = (q - s.centre).dot(f.up);
+        uLo = std::min(uLo, u);
+        uHi = std::max(uHi, u);
+        vLo = std::min(vLo, v);
+        vHi = std::max(vHi, v);
+    }
+    if (!(uHi > uLo)) uLo = -s.radius, uHi = s.radius;
+    if (!(vHi > vLo)) vLo = -s.radius, vHi = s.radius;
+    const double margin = c.perspective ? 1.5 : 1.15;
+    f.scale = c.zoom * std::min(width / (margin * (uHi - uLo)), height / (margin * (vHi - vLo)));
+    f.centre += f.right * ((uLo + uHi) / 2) + f.up * ((vLo + vHi) / 2);
+    f.cx = width / 2.0;
+    f.cy = height / 2.0;
+    return f;
+}
+
+// Pixel position and depth of a point.
+Eigen::Vector2d Project(const Frame& f, const Vec3& q, double& depth) {
+    const Vec3 r = q - f.centre;
+    depth = r.dot(f.toEye);
+    const double k = f.perspective ? f.eyeDistance / std::max(f.eyeDistance - depth, 1e-3 * f.eyeDistance) : 1.0;
+    return {f.cx + f.scale * k * r.dot(f.right), f.cy - f.scale * k * r.dot(f.up)};
+}
+
+// Whether the outward face with this area vector and centroid faces the eye.
+bool Faces(const Frame& f, const Vec3& area, const Vec3& centroid) {
+    const Vec3 eyeward = f.perspective ? Vec3(f.centre + f.eyeDistance * f.toEye - centroid) : f.toEye;
+    return area.dot(eyeward) > 0;
+}
+
+}  // namespace
+
+HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water) {
+    HullScene s;
+    s.mesh = BuildHullMesh(d);
+    s.water = water;
+    for (int k = 0; k <= d.lastLine; ++k) {
+        for (double side : {1.0, -1.0}) {
+            HullLine line{{}, static_cast<Colour>(d.lineColour(k))};
+            for (int i = 0; i <= kBowPoint; ++i) line.points.emplace_back(d.X(k, i), side * d.Y(k, i), d.Z(k, i));
+            s.lines.push_back(std::move(line));
+            if (k == 0) break;   // the keel is on the centre plane
+        }
+    }
+    Vec3 lo = Vec3::Constant(INFINITY), hi = Vec3::Constant(-INFINITY);
+    for (const Vec3& p : s.mesh.vertices) {
+        lo = lo.cwiseMin(p);
+        hi = hi.cwiseMax(p);
+    }
+    s.centre = (lo + hi) / 2;
+    s.radius = std::max((hi - lo).norm() / 2, 1e-6);
+    return s;
+}
+
+ViewCamera PresetCamera(ViewPreset p) {
+    switch (p) {
+        case ViewPreset::profile: return {-90, 0, 1, false};
+        case ViewPreset::plan: return {-90, 90, 1, false};
+        case ViewPreset::bodyPlan: return {0, 0, 1, false};
+        case ViewPreset::perspective: break;
+    }
+    return {};
+}
+
+std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& camera, int width, int height) {
+    const Frame f = MakeFrame(s, camera, width, height);
+    // The light comes from over the viewer's left shoulder.
+    const Vec3 light = (f.toEye + 0.6 * f.up - 0.4 * f.right).normalized();
+    std::vector<ViewPrimitive> out;
+    out.reserve(s.mesh.triangles.size() + 2000);
+
+    for (const MeshTriangle& t : s.mesh.triangles) {
+        const Vec3 area = AreaVector(s.mesh, t);
+        const Vec3& a = s.mesh.vertices[t.v[0]];
+        const Vec3& b = s.mesh.vertices[t.v[1]];
+        const Vec3& c = s.mesh.vertices[t.v[2]];
+        if (!Faces(f, area, (a + b + c) / 3)) continue;
+        ViewPrimitive p;
+        double da, db, dc;
+        p.p[0] = Project(f, a, da);
+        p.p[1] = Project(f, b, db);
+        p.p[2] = Project(f, c, dc);
+        p.depth = (da + db + dc) / 3;
+        p.colour = Shade(kHullPaint, 0.35 + 0.65 * std::max(0.0, area.normalized().dot(light)));
+        out.push_back(p);
+    }
+
+    const double lift = kLineLift * s.radius;
+    for (const HullLine& line : s.lines) {
+        for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+            if (line.points[i] == line.points[i + 1]) continue;
+            ViewPrimitive p;
+            p.corners = 2;
+            double d0, d1;
+            p.p[0] = Project(f, line.points[i], d0);
+            p.p[1] = Project(f, line.points[i + 1], d1);
+            p.depth = std::max(d0, d1) + lift;
+            p.colour = line.colour;
+            out.push_back(p);
+        }
+    }
+
+    if (s.water) {
+        // A rectangle a little larger than the hull in plan, on the water plane.
+        const double x0 = s.centre.x() - 1.2 * s.radius, x1 = s.centre.x() + 1.2 * s.radius;
+        const double y0 = s.centre.y() - 0.8 * s.radius, y1 = s.centre.y() + 0.8 * s.radius;
+        const double tanPitch = std::tan(s.water->pitch);
+        auto at = [&](double x, double y) { return Vec3(x, y, s.water->z + x * tanPitch); };
+        for (int i = 0; i < kWaterCells; ++i) {
+            for (int j = 0; j < kWaterCells; ++j) {
+                const double xa = x0 + (x1 - x0) * i / kWaterCells, xb = x0 + (x1 - x0) * (i + 1) / kWaterCells;
+                const double ya = y0 + (y1 - y0) * j / kWaterCells, yb = y0 + (y1 - y0) * (j + 1) / kWaterCells;
+                ViewPrimitive p;
+                p.corners = 4;
+                double d[4];
+                p.p[0] = Project(f, at(xa, ya), d[0]);
+                p.p[1] = Project(f, at(xb, ya), d[1]);
+                p.p[2] = Project(f, at(xb, yb), d[2]);
+                p.p[3] = Project(f, at(xa, yb), d[3]);
+                p.depth = (d[0] + d[1] + d[2] + d[3]) / 4;
+                p.colour = kWater;
+                p.alpha = kWaterAlpha;
+                out.push_back(p);
+            }
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ViewPrimitive& a, const ViewPrimitive& b) { return a.depth < b.depth; });
+    return out;
+}
+
+}  // namespace bravik

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "mesh/hull_view.h"
+#include "mesh/view_svg.h"
+#include "mesh_hulls.h"
+
+namespace bravik {
+namespace {
+
+struct Extent {
+    double width = 0, height = 0;
+};
+
+// The drawn hull's extent in pixels (faces only), checking every primitive
+// lies in the picture and the order runs from back to front.
+Extent Drawn(const std::vector<ViewPrimitive>& v, int w, int h) {
+    double xLo = 1e9, xHi = -1e9, yLo = 1e9, yHi = -1e9;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (i) {
+            EXPECT_LE(v[i - 1].depth, v[i].depth);
+        }
+        if (v[i].corners != 3) continue;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_TRUE(v[i].p[k].x() >= 0 && v[i].p[k].x() <= w && v[i].p[k].y() >= 0 && v[i].p[k].y() <= h);
+            xLo = std::min(xLo, v[i].p[k].x());
+            xHi = std::max(xHi, v[i].p[k].x());
+            yLo = std::min(yLo, v[i].p[k].y());
+            yHi = std::max(yHi, v[i].p[k].y());
+        }
+    }
+    return {xHi - xLo, yHi - yLo};
+}
+
+TEST(HullView, PresetViewsShowTheHullsProportionsInsideThePicture) {
+    const HullDesign d = testing::DefaultHull();
+    const HullScene s = MakeHullScene(d);
+    Vec3 lo = Vec3::Constant(1e9), hi = Vec3::Constant(-1e9);
+    for (const Vec3& p : s.mesh.vertices) {
+        lo = lo.cwiseMin(p);
+        hi = hi.cwiseMax(p);
+    }
+    const Vec3 box = hi - lo;
+    const int w = 1200, h = 800;
+    const Extent profile = Drawn(ProjectScene(s, PresetCamera(ViewPreset::profile), w, h), w, h);
+    EXPECT_NEAR(profile.width / profile.height, box.x() / box.z(), 0.01 * box.x() / box.z());
+    const Extent plan = Drawn(ProjectScene(s, PresetCamera(ViewPreset::plan), w, h), w, h);
+    EXPECT_NEAR(plan.width / plan.height, box.x() / box.y(), 0.01 * box.x() / box.y());
+    const Extent body = Drawn(ProjectScene(s, PresetCamera(ViewPreset::bodyPlan), w, h), w, h);
+    EXPECT_NEAR(body.width / body.height, box.y() / box.z(), 0.01 * box.y() / box.z());
+
+    // Turned away faces are left out: from the side about half the hull shows.
+    std::size_t faces = 0;
+    for (const ViewPrimitive& p : ProjectScene(s, PresetCamera(ViewPreset::profile), w, h)) faces += p.corners == 3;
+    EXPECT_LT(faces, s.mesh.triangles.size() * 3 / 4);
+    EXPECT_GT(faces, s.mesh.triangles.size() / 4);
+}
+
+TEST(HullView, ShowsTheWaterPlaneAndTheLinesOnlyWhenAsked) {
+    const HullDesign d = testing::DefaultHull();
+    auto count = [](const std::vector<ViewPrimitive>& v, int corners) {
+        return std::count_if(v.begin(), v.end(), [&](const ViewPrimitive& p) { return p.corners == corners; });
+    };
+    const auto dry = ProjectScene(MakeHullScene(d), ViewCamera{}, 600, 400);
+    const auto wet = ProjectScene(MakeHullScene(d, WaterPlane{0.2, 0.01}), ViewCamera{}, 600, 400);
+    EXPECT_EQ(count(dry, 4), 0);
+    EXPECT_GT(count(wet, 4), 0);
+    EXPECT_GT(count(dry, 2), 0);   // the lines
+    const std::string svg = ViewSvg(wet, 600, 400);
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("fill-opacity"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bravik
