@@ -79,19 +79,21 @@ KeptPass SearchWaterline(HullDesign& d, double z, const WaterlineProgress& progr
             // Passed the target: shorten the step and go again from the kept
             // pass, with its tables back in place.
             dz *= 0.4;
-            relax = 0.75f * relax;
+            relax = ScaledRelax(relax, 0.75);
             kept.PutBack(d);
             continue;
         }
         dz = relax * (Vt - r.V) / ((kept.sums.Awp + r.Awp) / 2);
         kept.Take(d, z, r);
-        relax = 1.05f * relax;
+        relax = ScaledRelax(relax, 1.05);
     }
     kept.PutBack(d);
     return kept;
 }
 
 }  // namespace
+
+float ScaledRelax(float relax, double factor) { return static_cast<float>(factor * relax); }
 
 HullIntegral IntegrateHull(HullDesign& d, double z, bool useWaterlineX) {
     HullIntegral r;

@@ -43,6 +43,11 @@ using WaterlineProgress = std::function<void(double z)>;
 // The hydrostatics of the waterline of height z.
 Hydrostatics SolveWaterlineForZ(HullDesign& d, double z);
 
+// The search's relaxation factor scaled by `factor`: the product in double
+// precision, rounded to single precision as the factor is held (1.05 · relax
+// and 1.05f · relax differ in the last bits).
+float ScaledRelax(float relax, double factor);
+
 // The waterline that displaces targetDisplacement, searched from z0; when a
 // mass centre is known (massCentreX beyond a tenth of the first chine's
 // length) the pitch is trimmed until the centre of displacement lies over it.

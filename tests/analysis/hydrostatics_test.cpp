@@ -18,6 +18,14 @@ using analysis_test::DefaultHull;
 
 constexpr double kLength = 6, kBreadth = 2, kDepth = 0.5;
 
+TEST(Hydrostatics, RelaxationIsScaledInDoubleAndHeldInSingle) {
+    // 1.05 times 0.85f is 0.89250002...; held in single precision that is
+    // 0.892500043f, where a single-precision product gives 0.892499983f.
+    EXPECT_EQ(ScaledRelax(0.85f, 1.05), 0.892500043f);
+    EXPECT_NE(ScaledRelax(0.85f, 1.05), 1.05f * 0.85f);
+    EXPECT_EQ(ScaledRelax(0.85f, 0.75), static_cast<float>(0.75 * 0.85f));
+}
+
 TEST(Hydrostatics, BoxFloatsAsABox) {
     struct Case {
         const char* what;
