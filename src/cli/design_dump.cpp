@@ -38,7 +38,7 @@ json HalfPlate(const Table2<double, 1, 2, 0, 35>& t, int last) {
 }  // namespace
 
 std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro,
-                           const DevelopmentAccuracy& accuracy) {
+                           const DevelopmentAccuracy& accuracy, const NestingRun* nesting) {
     const int last = d.lastLine;
     json j;
     j["hullName"] = d.hullName;
@@ -108,12 +108,13 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     } else {
         j["hydrostatics"] = nullptr;
     }
+    if (nesting) j["nesting"] = NestingJson(*nesting);
     return j.dump(1) + "\n";
 }
 
 void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro,
-                     const DevelopmentAccuracy& accuracy) {
-    WriteFileAtomically(path, DesignDumpText(d, definitionStage, hydro, accuracy));
+                     const DevelopmentAccuracy& accuracy, const NestingRun* nesting) {
+    WriteFileAtomically(path, DesignDumpText(d, definitionStage, hydro, accuracy, nesting));
 }
 
 }  // namespace bravik::cli

@@ -5,6 +5,7 @@
 
 #include "accuracy/development_accuracy.h"
 #include "app/hull_design.h"
+#include "cli/nesting_dump.h"
 
 namespace bravik::cli {
 
@@ -19,12 +20,13 @@ struct HydroResult {
 
 // Writes the dump atomically. Develops every panel on the way (the
 // development tables are working values, overwritten by every development).
-// `accuracy` becomes the dump's developmentAccuracy.
+// `accuracy` becomes the dump's developmentAccuracy; a nesting run, when
+// given, adds its section.
 void WriteDesignDump(const std::string& path, HullDesign& d, int definitionStage, const HydroResult& hydro,
-                     const DevelopmentAccuracy& accuracy);
+                     const DevelopmentAccuracy& accuracy, const NestingRun* nesting = nullptr);
 
 // The dump as text, for tests.
 std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult& hydro,
-                           const DevelopmentAccuracy& accuracy);
+                           const DevelopmentAccuracy& accuracy, const NestingRun* nesting = nullptr);
 
 }  // namespace bravik::cli

@@ -100,6 +100,17 @@ page corner)
                                 (measures more than 10 % off are refused)
   calibrate-printer reset       back to factors of 1
 
+Nesting (shows the thickness and overlap screen first, as dev-dxf does)
+  nest PATH.dxf [PATH.svg] [sheet=2440x1220] [gap=6] [joint=scarf|butt]
+       [scarf-ratio=8] [decks=none|sheer|all] [cut=plain|lap]
+                                lays every developed panel (bottom and planks
+                                port and starboard, transom, bow plate, and
+                                the half decks asked for) on plywood sheets
+                                joined end to end into blanks, grain along
+                                the sheet; mm; cut= defaults to the screen's
+                                choice; prints sheets per thickness, area
+                                used and where each joint crosses a part
+
 Data
   accuracy [PATH.csv] [picture=PATH.svg] [bend-table=PATH] [fair-mm=V]
            [fair-permille=V] [not-developable-mm=V] [not-developable-permille=V]

@@ -10,6 +10,7 @@
 #include "app/number_text.h"
 #include "cli/box_fields.h"
 #include "cli/design_dump.h"
+#include "cli/nest_options.h"
 #include "cli/number_scanner.h"
 #include "commands/development_dxf_commands.h"
 #include "commands/development_xyz_commands.h"
@@ -168,6 +169,8 @@ void Session::Execute(const ScriptLine& line) {
         Dump(args);
     } else if (cmd == "accuracy") {
         Accuracy(args);
+    } else if (cmd == "nest") {
+        Nest(args);
     } else {
         throw BravikError("unknown command \"" + cmd + "\" (see bravik-cli --help)");
     }
@@ -424,9 +427,29 @@ void Session::Dump(const std::vector<std::string>& args) {
     NamingTheCommand("dump", [&] {
         WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_,
                         MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance,
-                                                   accuracy_.thresholds));
+                                                   accuracy_.thresholds),
+                        lastNesting_ ? &*lastNesting_ : nullptr);
     });
     out_ << "dump: " << args[0] << '\n';
+}
+
+void Session::Nest(const std::vector<std::string>& args) {
+    NestOptions options = ParseNestOptions(args);
+    // The thicknesses and the construction come from the thickness and
+    // overlap screen, shown as the development DXF export shows it.
+    Show(Form::overlap1, true);
+    if (app_.design.overlapChoice == 0) {
+        out_ << "nest: cancelled\n";
+        return;
+    }
+    options.request.parts.lapStrake = options.lapStrake.value_or(app_.design.overlapChoice == 2);
+    options.request.parts.sidesDefined = board_.definitionStage != 0;
+    NestingRun run{options.request, RunNesting(app_.design, options.request)};
+    out_ << "nest: " << run.request.dxfPath;
+    if (!run.request.svgPath.empty()) out_ << ' ' << run.request.svgPath;
+    out_ << '\n';
+    for (const std::string& line : run.result.lines) out_ << "  " << line << '\n';
+    lastNesting_ = std::move(run);
 }
 
 }  // namespace bravik::cli

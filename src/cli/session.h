@@ -109,6 +109,7 @@ private:
     // Runs a command that writes a file; a failure to write is reported as
     // "COMMAND failed: Cannot write PATH: REASON".
     static void NamingTheCommand(const std::string& command, const std::function<void()>& run);
+    void Nest(const std::vector<std::string>& args);
     void Print(const std::vector<std::string>& args);
     void CalibratePrinter(const std::vector<std::string>& args);
     void Draw(const std::vector<std::string>& args);
@@ -157,6 +158,7 @@ private:
     MousePointer pointer_ = MousePointer::Default;
     HydroResult lastHydro_;
     AccuracySettings accuracy_;
+    std::optional<NestingRun> lastNesting_;   // the last layout "nest" wrote, for the dump
     bool ended_ = false;
     PrinterFactory printerFactory_;
     CalibrationStore calibrationStore_;

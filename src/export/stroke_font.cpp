@@ -82,27 +82,36 @@ std::span<const GlyphPoint> StrokeGlyph(char32_t c) {
     return kSubstitute;
 }
 
-void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle,
-                std::int16_t layer, std::int16_t colour) {
+std::vector<std::vector<Point2>> StrokeText(std::string_view text, double q, double x, double y, double angle) {
     // The advance, the origin and every vertex are single precision, as the
     // labels have always been drawn.
+    std::vector<std::vector<Point2>> strokes;
     const float stepX = static_cast<float>(q * std::cos(angle)), stepY = static_cast<float>(q * std::sin(angle));
     float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t ch = NextCharacter(text, pos);
         if (ch != U' ') {
-            dxf.BeginPolyline(layer, colour);
+            std::vector<Point2>& stroke = strokes.emplace_back();
             for (const GlyphPoint& p : StrokeGlyph(ch)) {
                 const Point2 turned = RotateAbout({p.u * q / 16, p.v * q / 16}, {0, 0}, angle);
                 const float vx = static_cast<float>(turned.x) + x0;
                 const float vy = static_cast<float>(turned.y) + y0;
-                dxf.WriteVertex(layer, colour, vx, vy, 0);
+                stroke.push_back({vx, vy});
             }
-            dxf.EndPolyline();
         }
         x0 += stepX;
         y0 += stepY;
+    }
+    return strokes;
+}
+
+void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle,
+                std::int16_t layer, std::int16_t colour) {
+    for (const std::vector<Point2>& stroke : StrokeText(text, q, x, y, angle)) {
+        dxf.BeginPolyline(layer, colour);
+        for (const Point2& p : stroke) dxf.WriteVertex(layer, colour, p.x, p.y, 0);
+        dxf.EndPolyline();
     }
 }
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "export/dxf_writer.h"
+#include "geometry/station_sections.h"   // Point2
 
 namespace bravik {
 
@@ -20,6 +22,12 @@ struct GlyphPoint {
 // The strokes of one character (ASCII, any case): the space has none; a
 // character outside the space, digits, letters and '-' gets the substitute mark.
 std::span<const GlyphPoint> StrokeGlyph(char32_t c);
+
+// The strokes of `text` (UTF-8), one open polyline per character that has
+// any, with its first character's origin at (x, y) on the baseline, height
+// q, the baseline turned by `angle` radians from the x axis. Coordinates are
+// single-precision values, as the labels have always been drawn.
+std::vector<std::vector<Point2>> StrokeText(std::string_view text, double q, double x, double y, double angle);
 
 // Writes `text` (UTF-8) with its first character's origin at (x, y) on the
 // baseline, height q, the baseline turned by `angle` radians from the x axis.

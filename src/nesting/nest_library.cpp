@@ -47,9 +47,9 @@ ClipperLib::Path Thinned(const ClipperLib::Path& ring) {
 // The shape the library nests for a piece: its outline grown by `grow` and
 // thinned to fewer points, never closer to the outline than `grow`. An
 // outline that crosses itself (a cut shape can loop at a corner) is first
-// made the union of its loops; when that leaves more than one piece, the
-// envelope is their convex hull.
-libnest2d::Item MakeItem(const std::vector<Vertex>& outline, double grow) {
+// made the union of its loops; when that leaves more than one piece, or
+// when asked, the envelope is the convex hull.
+libnest2d::Item MakeItem(const std::vector<Vertex>& outline, double grow, bool convex) {
     using namespace ClipperLib;
     Path path;
     for (const Vertex& p : outline) path.emplace_back(ToUnits(p.x), ToUnits(p.y));
@@ -71,7 +71,7 @@ libnest2d::Item MakeItem(const std::vector<Vertex>& outline, double grow) {
             contour = p;
         }
     libnest2d::PolygonImpl shape;
-    if (outer == 1) {
+    if (outer == 1 && !convex) {
         shape.Contour = thin ? Thinned(contour) : contour;
     } else {
         for (const Path& p : grown) shape.Contour.insert(shape.Contour.end(), p.begin(), p.end());
@@ -93,7 +93,8 @@ std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, doubl
 
     std::vector<Item> items;
     for (const Piece& piece : pieces) {
-        items.push_back(MakeItem(piece.outline, grow));
+        // The library's no-fit polygons are right for convex outlines only.
+        items.push_back(MakeItem(piece.outline, grow, placer == Placer::NoFitPolygon));
         if (piece.startTurned) items.back().rotation(Radians(kPi));
     }
 
@@ -101,7 +102,7 @@ std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, doubl
     if (placer == Placer::NoFitPolygon) {
         NestConfig<NfpPlacer, FirstFitSelection> cfg;
         cfg.placer_config.rotations = {Radians(0.0), Radians(kPi)};
-        cfg.placer_config.alignment = NfpPlacer::Config::Alignment::DONT_ALIGN;
+        cfg.placer_config.alignment = NfpPlacer::Config::Alignment::BOTTOM_LEFT;
         cfg.placer_config.starting_point = NfpPlacer::Config::Alignment::BOTTOM_LEFT;
         cfg.placer_config.parallel = false;
         // Keep the pile short along the bin, then low across it, so that a
@@ -112,11 +113,15 @@ std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, doubl
                                                        const auto&) {
             *pileRight = pile.empty() ? 0.0 : static_cast<double>(getX(sl::boundingBox(pile).maxCorner()));
         };
+        // A place outside the bin scores worse than any inside it.
         cfg.placer_config.object_function = [pileRight, binX, binY](const Item& item) {
             const auto box = item.boundingBox();
-            const double right = std::max(*pileRight, static_cast<double>(getX(box.maxCorner())));
-            return right / binX + 0.2 * static_cast<double>(getY(box.maxCorner())) / binY +
-                   0.05 * static_cast<double>(getX(box.minCorner())) / binX;
+            const double minX = static_cast<double>(getX(box.minCorner())), minY = static_cast<double>(getY(box.minCorner()));
+            const double maxX = static_cast<double>(getX(box.maxCorner())), maxY = static_cast<double>(getY(box.maxCorner()));
+            const double outside = std::max(0.0, -minX) + std::max(0.0, -minY) + std::max(0.0, maxX - binX) +
+                                   std::max(0.0, maxY - binY);
+            const double right = std::max(*pileRight, maxX);
+            return right / binX + 0.2 * maxY / binY + 0.05 * minX / binX + (outside > 0 ? 10 + outside / binY : 0.0);
         };
         bins = nest<NfpPlacer, FirstFitSelection>(items, bin, 0, cfg);
     } else {
