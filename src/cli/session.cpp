@@ -444,7 +444,8 @@ void Session::Nest(const std::vector<std::string>& args) {
     }
     options.request.parts.lapStrake = options.lapStrake.value_or(app_.design.overlapChoice == 2);
     options.request.parts.sidesDefined = board_.definitionStage != 0;
-    NestingRun run{options.request, RunNesting(app_.design, options.request)};
+    NestingRun run{options.request, {}};
+    NamingTheCommand("nest", [&] { run.result = RunNesting(app_.design, options.request); });
     out_ << "nest: " << run.request.dxfPath;
     if (!run.request.svgPath.empty()) out_ << ' ' << run.request.svgPath;
     out_ << '\n';
