@@ -13,7 +13,7 @@ namespace {
 constexpr double kGap = 0.25;        // m between two panels on the picture
 constexpr double kMargin = 0.2;      // m around the picture
 constexpr double kLegend = 0.45;     // m of legend under the panels
-constexpr int kHatches = 6;          // colour strokes across each quad
+constexpr int kStrokesAcross = 700;  // colour strokes across the picture's width, at most
 
 FlatPoint Lerp(const FlatPoint& a, const FlatPoint& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
@@ -71,11 +71,16 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
         const double base = top - maxY;
         auto at = [&](const FlatPoint& f) { return FlatPoint{f.x, f.y + base}; };
         s.SetDrawWidth(2);
+        const double strokeSpacing = totalWidth / kStrokesAcross;
         for (const AccuracyRow& r : p->rows) {
             const int q = r.index;
             s.SetForeColour(DeviationColour(r.differenceMm, scale));
-            for (int h = 0; h < kHatches; ++h) {
-                const double t = (h + 0.5) / kHatches;
+            // Enough strokes to fill the quad, however wide it is on the flat.
+            const double wide = std::max(Distance(p->flatLower[q], p->flatLower[q + 1]),
+                                         Distance(p->flatUpper[q], p->flatUpper[q + 1]));
+            const int strokes = std::max(2, static_cast<int>(std::ceil(wide / strokeSpacing)));
+            for (int h = 0; h < strokes; ++h) {
+                const double t = (h + 0.5) / strokes;
                 const FlatPoint a = at(Lerp(p->flatLower[q], p->flatLower[q + 1], t));
                 const FlatPoint b = at(Lerp(p->flatUpper[q], p->flatUpper[q + 1], t));
                 s.Line(a.x, a.y, b.x, b.y);
@@ -89,6 +94,16 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
             const FlatPoint c = at(p->flatUpper[i]), d = at(p->flatUpper[i + 1]);
             s.Line(a.x, a.y, b.x, b.y);
             s.Line(c.x, c.y, d.x, d.y);
+        }
+        // A panel beyond the fair limit: a ring round its worst quad, however small.
+        if (p->verdict != Verdict::Fair && p->worstRow >= 0) {
+            const int q = p->rows[static_cast<std::size_t>(p->worstRow)].index;
+            const FlatPoint c = at(Lerp(Lerp(p->flatLower[q], p->flatUpper[q + 1], 0.5), Lerp(p->flatLower[q + 1], p->flatUpper[q], 0.5), 0.5));
+            s.SetForeColour(DeviationColour(scale, scale));
+            s.SetDrawWidth(2);
+            s.Circle(c.x, c.y, 0.12);
+            s.SetDrawWidth(1);
+            s.SetForeColour(kBlack);
         }
         const FlatPoint l0 = at(p->flatLower[0]), u0 = at(p->flatUpper[0]);
         const FlatPoint ln = at(p->flatLower[n - 1]), un = at(p->flatUpper[n - 1]);

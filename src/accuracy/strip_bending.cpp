@@ -1,9 +1,8 @@
 #include "accuracy/strip_bending.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <utility>
 
 namespace bravik {
 
@@ -36,16 +35,19 @@ std::vector<Bend> StripBends(const DevelopedStrip& s) {
     const int last = s.LastPoint();
     auto point = [&](int id) -> const Point3& { return id % 2 == 0 ? s.lower[id / 2] : s.upper[id / 2]; };
 
-    // The development's own triangles, each in the quad's cyclic order
-    // (lower q, lower q+1, upper q+1, upper q) so their normals agree.
+    // The development's own triangles, two per quad q: triangles[2q] holds
+    // both lower points, triangles[2q + 1] both upper points, each in the
+    // quad's cyclic order (lower q, lower q+1, upper q+1, upper q) so their
+    // normals agree.
     std::vector<Triangle> triangles;
+    triangles.reserve(static_cast<std::size_t>(2 * last));
     for (int q = 0; q < last; ++q) {
         const bool towardsBow = q >= s.startRung;
-        const int usedLower = towardsBow ? q + 1 : q;
-        const int usedUpper = towardsBow ? q : q + 1;
         const int cycle[4] = {2 * q, 2 * (q + 1), 2 * (q + 1) + 1, 2 * q + 1};
-        const int dropFromLow = 2 * (usedUpper == q ? q + 1 : q) + 1;   // the upper point off the used diagonal
-        const int dropFromUp = 2 * (usedLower == q ? q + 1 : q);        // the lower point off it
+        // Each triangle leaves out the corner off the used diagonal on the
+        // other edge: towards the bow that diagonal is lower q+1 to upper q.
+        const int dropFromLow = towardsBow ? 2 * (q + 1) + 1 : 2 * q + 1;
+        const int dropFromUp = towardsBow ? 2 * q : 2 * (q + 1);
         for (int drop : {dropFromLow, dropFromUp}) {
             Triangle t;
             int n = 0;
@@ -57,21 +59,33 @@ std::vector<Bend> StripBends(const DevelopedStrip& s) {
         }
     }
 
-    // Inner edges: those two triangles share.
-    std::map<std::pair<int, int>, std::vector<int>> edges;
-    for (int t = 0; t < static_cast<int>(triangles.size()); ++t)
-        for (int e = 0; e < 3; ++e) {
-            const int a = triangles[t].v[e], b = triangles[t].v[(e + 1) % 3];
-            edges[{std::min(a, b), std::max(a, b)}].push_back(t);
+    // Inner edges and the two triangles on either side: the used diagonal of
+    // each quad, and each inner rung between the triangles of the quads on
+    // both sides that hold it (towards the bow rung q lies in the quad's
+    // lower triangle and rung q+1 in its upper one; towards the stern the
+    // other way round).
+    struct InnerEdge {
+        int a, b, t1, t2;
+    };
+    std::vector<InnerEdge> edges;
+    edges.reserve(static_cast<std::size_t>(2 * last));
+    for (int q = 0; q < last; ++q) {
+        const bool towardsBow = q >= s.startRung;
+        edges.push_back({towardsBow ? 2 * (q + 1) : 2 * q, towardsBow ? 2 * q + 1 : 2 * (q + 1) + 1, 2 * q, 2 * q + 1});
+        if (q + 1 < last) {
+            const bool nextTowardsBow = q + 1 >= s.startRung;
+            const int here = 2 * q + (towardsBow ? 1 : 0);
+            const int there = 2 * (q + 1) + (nextTowardsBow ? 0 : 1);
+            edges.push_back({2 * (q + 1), 2 * (q + 1) + 1, here, there});
         }
+    }
 
     std::vector<Bend> bends;
-    for (const auto& [edge, faces] : edges) {
-        if (faces.size() != 2) continue;
-        const Triangle& t1 = triangles[faces[0]];
-        const Triangle& t2 = triangles[faces[1]];
-        const Point3& a = point(edge.first);
-        const Point3& b = point(edge.second);
+    for (const InnerEdge& edge : edges) {
+        const Triangle& t1 = triangles[static_cast<std::size_t>(edge.t1)];
+        const Triangle& t2 = triangles[static_cast<std::size_t>(edge.t2)];
+        const Point3& a = point(edge.a);
+        const Point3& b = point(edge.b);
         const Vec e = Sub(b, a);
         const double length = Norm(e);
         const double n1 = Norm(t1.normal), n2 = Norm(t2.normal);
@@ -81,9 +95,8 @@ std::vector<Bend> StripBends(const DevelopedStrip& s) {
 
         // An edge running across the panel folds it along its length: the
         // curve then follows the face grain.
-        const int q1 = t1.quad, q2 = t2.quad;
         Vec along{};
-        for (int q : {q1, q2}) {
+        for (int q : {t1.quad, t2.quad}) {
             const Vec dl = Sub(s.lower[q + 1], s.lower[q]);
             const Vec du = Sub(s.upper[q + 1], s.upper[q]);
             along = {along.x + dl.x + du.x, along.y + dl.y + du.y, along.z + dl.z + du.z};
@@ -93,7 +106,7 @@ std::vector<Bend> StripBends(const DevelopedStrip& s) {
 
         Bend bend;
         bend.radius = FoldRadius(n1 / length, n2 / length, fold);
-        bend.pointIndex = std::min(edge.first / 2, edge.second / 2);
+        bend.pointIndex = std::min(edge.a / 2, edge.b / 2);
         bend.x = (a.x + b.x) / 2;
         bend.direction = acrossPanel ? BendDirection::AlongGrain : BendDirection::AcrossGrain;
         bends.push_back(bend);

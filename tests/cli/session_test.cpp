@@ -335,6 +335,26 @@ TEST_F(CliTest, AccuracyTakesThresholdsAndABendTableAndTheDumpFollows) {
     }
 }
 
+// A hull drawn on the screens whose first plank twists at the raked transom:
+// the stern quad's free diagonal comes out 7.4 mm long on the flat.
+TEST_F(CliTest, AccuracyCatchesADesignedTwistAndPaintsItRed) {
+    const auto r = RunCommands({"bottom beam-x=2.4 half-width-aft=0.66 power-aft=3.5 height-aft=0.3 s-aft=-0.16 "
+                                "transom-rake=27 deadrise=13",
+                                "planks", "accuracy " + Path("acc.csv") + " picture=" + Path("acc.svg")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    EXPECT_NE(r.out.find("\nplank 1    not developable   worst +7.3786 mm (points 0-1, X -0.047)"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Cannot be cut from a flat sheet"), std::string::npos);
+    EXPECT_NE(r.out.find("\nplank 2    fair "), std::string::npos);
+    const std::string csv = ReadFile(Path("acc.csv"));
+    EXPECT_NE(csv.find("plank 1,free diagonal,0,-0.047335,0.119502834,0.112124190,7.378643,"), std::string::npos);
+    // The worst quad in the red at the top of the scale, the true ones green.
+    const std::string svg = ReadFile(Path("acc.svg"));
+    EXPECT_NE(svg.find("stroke=\"#dc0000\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke=\"#00a000\""), std::string::npos);
+    EXPECT_NE(svg.find("7.38 mm"), std::string::npos);
+}
+
 TEST_F(CliTest, BinaryReadsScriptsAndReportsTheScriptLine) {
     const std::string script = Path("hull.txt");
     std::ofstream(script) << "# the default hull\nbottom\n\npan 1 oops\n";
