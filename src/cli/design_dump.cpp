@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/accuracy_json.h"
+#include "cli/design_record_json.h"
+#include "export/lap_strake.h"
 #include "files/atomic_file.h"
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
@@ -70,14 +72,22 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     }
     j["chineAngle"] = angles;
 
+    j["design"] = DesignParametersJson(d);
+    j["bottomLines"] = BottomLinesJson(d);
+    j["overlap"] = OverlapJson(d);
+
+    // With lap strake chosen, each panel also carries its cut shape.
+    const bool lapStrake = d.overlapChoice == 2;
     json dev;
     DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
     dev["bottom"] = Outline(d, 83);
+    if (lapStrake) dev["bottom"]["cut"] = OutlineJson(LapStrakeCutShape(d, 0, DevelopedOutline(d, 83)));
     json planks = json::array();
     for (int k = 1; k <= last - 1; ++k) {
         DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
         json p = Outline(d, 82);
         p["plank"] = k;
+        if (lapStrake) p["cut"] = OutlineJson(LapStrakeCutShape(d, k, DevelopedOutline(d, 82)));
         planks.push_back(p);
     }
     dev["planks"] = planks;
@@ -95,6 +105,7 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     dev["bowPlate"] = HalfPlate(d.bowPlateDev, last + 9);
     j["developments"] = dev;
     j["developmentAccuracy"] = AccuracyJson(accuracy);
+    j["massBudget"] = MassBudgetJson(d);
 
     if (hydro.computed) {
         j["hydrostatics"] = {
@@ -104,7 +115,9 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
             {"waterlineZ", hydro.waterlineZ},
             {"status", hydro.status},
             {"pitch", d.pitchAngle},
+            {"mode", hydro.mode == 0 ? "displacement" : "waterline"},
         };
+        j["hydrostatics"].update(HydrostaticsTablesJson(d));
     } else {
         j["hydrostatics"] = nullptr;
     }

@@ -16,6 +16,7 @@ struct HydroResult {
     double waterplaneArea = 0;   // m²
     double waterlineZ = 0;       // m, at X = 0
     int status = -1;
+    int mode = 0;                // 0 waterline for a displacement, 1 displacement under a waterline
 };
 
 // Writes the dump atomically. Develops every panel on the way (the

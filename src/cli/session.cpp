@@ -563,9 +563,10 @@ constexpr MassBox kMassBoxes[] = {
     {"deck", 23, 1},       {"deck-1", 24, 1},
 };
 
-HydroResult Result(const std::optional<Hydrostatics>& r) {
+HydroResult Result(const hydro1& screen) {
+    const auto& r = screen.lastResult;
     if (!r) return {};
-    return {true, r->V, r->Awp, r->z, r->status};
+    return {true, r->V, r->Awp, r->z, r->status, screen.computeMode};
 }
 
 }  // namespace
@@ -596,7 +597,7 @@ void Session::Hydro(const std::vector<std::string>& args) {
         Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
         throw BravikError("hydro refused: " + hydro_.refusal);
     }
-    lastHydro_ = Result(hydro_.lastResult);
+    lastHydro_ = Result(hydro_);
     out_ << "hydro: displacement " << hydro_.Text1[0].text << " m3, waterline " << hydro_.Text1[1].text
          << " m, pitch " << hydro_.Text3[0].text << " deg\n";
     out_ << "  " << hydro_.Label2[0].text << '\n';
@@ -628,7 +629,7 @@ void Session::Mass(const std::vector<std::string>& args) {
         }
     }
     Event("mass1.Calcul1_Click", [this] { mass_.Calcul1_Click(); });
-    lastHydro_ = Result(hydro_.lastResult);
+    lastHydro_ = Result(hydro_);
     out_ << "mass: area " << mass_.Text2[0].text << " m2, mass " << mass_.Text3[0].text << " kg, centre X "
          << mass_.Text4[0].text << " m\n";
     for (int row = 1; row < mass1::kRows; ++row) {

@@ -116,6 +116,43 @@ TEST_F(CliTest, DumpHoldsTheComputedDesign) {
     EXPECT_EQ(j["hydrostatics"]["waterlineZ"].get<double>(), 0.05);
 }
 
+TEST_F(CliTest, DumpIsTheCompleteRecord) {
+    const auto r = RunCommands({"planks", "overlap bottom=6 planks=9 first-overlap=18 choice=lap",
+                                "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF"), "mass bottom=12",
+                                "hydro waterline=0.1", "dump " + Path("hull.json")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    const auto j = nlohmann::json::parse(ReadFile(Path("hull.json")));
+    const HullDesign d = testing::DefaultHull();
+
+    const auto& design = j["design"];
+    EXPECT_EQ(design["bowAngle"], d.bowAngle);
+    EXPECT_EQ(design["powerFwd"].get<double>(), d.powerFwd);
+    ASSERT_EQ(design["lines"].size(), 6u);
+    EXPECT_EQ(design["lines"][3]["lineLength"].get<double>(), d.lineLength(3));
+    EXPECT_EQ(design["lines"][4]["chinePlaneSlopeY"].get<double>(), d.chinePlaneSlopeY(4));
+    EXPECT_EQ(design["lines"][2]["plankAngle"], d.plankAngle(2));
+    EXPECT_EQ(j["bottomLines"]["chine"]["Y"].size(), 84u);
+    EXPECT_EQ(j["bottomLines"]["chine"]["Y"][40].get<double>(), d.bottomLineY(1, 40));
+
+    EXPECT_EQ(j["overlap"]["construction"], "lap strake");
+    EXPECT_DOUBLE_EQ(j["overlap"]["plankThickness"][1].get<double>(), 0.009);
+    EXPECT_EQ(j["overlap"]["laps"].size(), 4u);
+    EXPECT_EQ(j["overlap"]["laps"][0]["lapWidth"].size(), 83u);
+    EXPECT_EQ(j["developments"]["planks"][0]["cut"]["lower"].size(), 83u);
+    EXPECT_EQ(j["developments"]["bottom"]["cut"]["upper"].size(), 84u);
+
+    const auto& mass = j["massBudget"];
+    EXPECT_EQ(mass["planks"][0]["density"].get<double>(), 12);
+    EXPECT_GT(mass["planks"][0]["mass"].get<double>(), 0);
+    EXPECT_EQ(mass["planks"].size(), 5u);
+    EXPECT_EQ(mass["equipment"].size(), 6u);
+
+    const auto& hydro = j["hydrostatics"];
+    EXPECT_EQ(hydro["mode"], "waterline");
+    EXPECT_EQ(hydro["stations"]["waterlineZ"].size(), 83u);
+    EXPECT_EQ(hydro["stations"]["waterlineZ"][1].get<double>(), 0.1) << "point 1 stands at X = 0";
+}
+
 TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
     const struct {
         std::vector<std::string> commands;
