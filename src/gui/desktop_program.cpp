@@ -1,0 +1,359 @@
+#include "gui/desktop_program.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
+#include <cmath>
+#include <exception>
+
+#include "drawing/waterline_view.h"
+#include "files/data_file_names.h"
+#include "files/project_commands.h"
+#include "gui/board_window.h"
+#include "gui/form_window.h"
+#include "gui/plan_widget.h"
+#include "gui/screen_views.h"
+#include "gui/user_settings.h"
+
+namespace bravik::gui {
+
+namespace {
+
+ScreenSize AvailableScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->availableSize() : QSize(1920, 1080);
+    const double tpp = TwipsPerPixel();
+    return {static_cast<int>(std::lround(size.width() * tpp)), static_cast<int>(std::lround(size.height() * tpp))};
+}
+
+Qt::CursorShape Shape(MousePointer p) {
+    switch (p) {
+        case MousePointer::Hourglass: return Qt::WaitCursor;
+        case MousePointer::SizeNESW: return Qt::SizeBDiagCursor;
+        case MousePointer::SizeNS: return Qt::SizeVerCursor;
+        case MousePointer::SizeNWSE: return Qt::SizeFDiagCursor;
+        case MousePointer::SizeWE: return Qt::SizeHorCursor;
+        case MousePointer::Default: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+DesktopProgram::DesktopProgram(Dialogs& dialogs)
+    : dialogs_(dialogs),
+      plan1_(QSize(800, 600), qApp->devicePixelRatio(), 1440.0 / TwipsPerPixel()),
+      start_(app_, board_, *this),
+      bottom_(app_, board_, *this),
+      planks_(app_, board_, *this),
+      autoPlanks_(app_, board_, *this),
+      overlap_(app_, *this),
+      hydro_(app_, *this),
+      mass_(app_, *this, hydro_) {
+    board_.Connect(app_, *this, *this, plan1_);
+    hydro_.DrawWaterline = [this] { DrawWaterline(app_.design, plan1_); };
+    overlapPlacement_.text = "Bravik2005";
+    overlapPlacement_.width = 7000;
+    overlapPlacement_.height = 5000;
+    BuildWindows();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &DesktopProgram::FocusWindowChanged);
+}
+
+DesktopProgram::~DesktopProgram() = default;
+
+void DesktopProgram::BuildWindows() {
+    boardWindow_ = std::make_unique<BoardWindow>(*this);
+    windows_["menu2"] = MakeStartWindow(*this);
+    windows_["bouchain1"] = MakeBottomWindow(*this);
+    windows_["bouchain2"] = MakePlanksWindow(*this);
+    windows_["bouchain3"] = MakeAutoPlanksWindow(*this);
+    windows_["overlap1"] = MakeOverlapWindow(*this, overlapPlacement_);
+    windows_["hydro1"] = MakeHydroWindow(*this);
+    windows_["mass1"] = MakeMassWindow(*this);
+
+    const ScreenSize screen = AvailableScreen();
+    using Hook = std::function<void()>;
+    auto Hooks = [this](const char* form, Hook load, Hook activate, Hook deactivate) {
+        FormEntry& f = forms_[form];
+        f.load = std::move(load);
+        f.activate = std::move(activate);
+        f.deactivate = std::move(deactivate);
+    };
+    Hooks("menu2", [this, screen] { start_.Form_Load(screen); }, {}, {});
+    Hooks("dessin", [this, screen] {
+                            board_.Form_Load(screen);
+                            boardWindow_->Place();
+                        },
+                        [this] { board_.Form_Activate(); }, {});
+    Hooks("bouchain1", [this, screen] { bottom_.Form_Load(screen); }, [this] { bottom_.Form_Activate(); },
+                           [this] { bottom_.Form_Deactivate(); });
+    Hooks("bouchain2", [this, screen] { planks_.Form_Load(screen); }, [this] { planks_.Form_Activate(); },
+                           [this] { planks_.Form_Deactivate(); });
+    Hooks("bouchain3", {}, [this] { autoPlanks_.Form_Activate(); }, {});
+    Hooks("overlap1", [this] { overlap_.Form_Load(); }, [this] { overlap_.Form_Activate(); }, {});
+    Hooks("hydro1", [this, screen] { hydro_.Form_Load(screen); }, [this] { hydro_.Form_Activate(); },
+                        [this] { hydro_.Form_Deactivate(); });
+    Hooks("mass1", [this, screen] { mass_.Form_Load(screen); }, [this] { mass_.Form_Activate(); },
+                       [this] { mass_.Form_Deactivate(); });
+    forms_["dessin"].window = boardWindow_.get();
+    forms_["dessin"].refresh = [this] { boardWindow_->Refresh(); };
+    for (auto& [name, w] : windows_) {
+        FormWindow* window = w.get();
+        forms_[name].window = window;
+        forms_[name].refresh = [window] { window->Refresh(); };
+    }
+}
+
+DesktopProgram::FormEntry& DesktopProgram::Entry(const std::string& form) {
+    auto it = forms_.find(form);
+    if (it == forms_.end()) throw std::logic_error("no window named " + form);
+    return it->second;
+}
+
+QWidget* DesktopProgram::Window(const std::string& form) const {
+    auto it = forms_.find(form);
+    return it == forms_.end() ? nullptr : it->second.window;
+}
+
+bool DesktopProgram::Visible(const std::string& form) const {
+    auto it = forms_.find(form);
+    return it != forms_.end() && it->second.visible;
+}
+
+// ---- Start -----------------------------------------------------------------------------
+
+void DesktopProgram::Start() {
+    RunEvent([this] {
+        start_.LoadOtherForms = [this] {
+            for (const char* form : {"dessin", "bouchain1", "bouchain2"}) Load(form);
+        };
+        Load("menu2");
+    });
+    history_.Reset(app_.design);
+}
+
+void DesktopProgram::OpenAtStart(const std::string& path) {
+    Start();
+    // As "Create a hull" would, but the board then opens the file.
+    RunEvent([this, path] {
+        Hide("menu2");
+        Show("dessin", false);
+        nextOpen_ = path;
+        fmenu_Open_Click(app_, board_, *this, *this);
+    });
+}
+
+// ---- Events ------------------------------------------------------------------------------
+
+void DesktopProgram::RunEvent(const std::function<void()>& handler) {
+    ++eventDepth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        // A fault of the program, not of the user's input: say so once and carry on.
+        SetMousePointer(MousePointer::Default);
+        dialogs_.MessageBox(e.what(), "Bravik2005");
+    }
+    --eventDepth_;
+    // A whole user action is one step, with every screen it went through.
+    if (eventDepth_ == 0) RecordHistory();
+    RefreshVisible();
+}
+
+void DesktopProgram::RecordHistory() { history_.Record(app_.design); }
+
+void DesktopProgram::RefreshVisible() {
+    for (auto& [name, f] : forms_)
+        if (f.visible && f.refresh) f.refresh();
+    boardWindow_->Plan().UpdateDrawn();
+}
+
+void DesktopProgram::Load(const std::string& form) {
+    FormEntry& f = Entry(form);
+    if (f.loaded) return;
+    f.loaded = true;
+    if (f.load) f.load();
+    if (auto it = windows_.find(form); it != windows_.end()) it->second->Place();
+}
+
+// ---- Ui ------------------------------------------------------------------------------------
+
+void DesktopProgram::Beep() { QApplication::beep(); }
+
+void DesktopProgram::SetMousePointer(MousePointer shape) {
+    pointer_ = shape;
+    // The pointer is a state, not a stack: whatever was pushed goes.
+    if (shape == MousePointer::Default) {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    } else if (QApplication::overrideCursor()) {
+        QApplication::changeOverrideCursor(QCursor(Shape(shape)));
+    } else {
+        QApplication::setOverrideCursor(QCursor(Shape(shape)));
+    }
+}
+
+void DesktopProgram::Show(const std::string& form, bool modal) {
+    Load(form);
+    FormEntry& f = Entry(form);
+    const bool wasVisible = f.visible;
+    f.visible = true;
+    if (!wasVisible && f.activate) {
+        activeForm_ = form;
+        f.activate();
+    }
+    activeForm_ = form;
+    if (f.refresh) f.refresh();
+    if (modal && !f.modal) {
+        auto* dialog = static_cast<FormWindow*>(f.window);
+        // Everything up to here is one step of the design: what follows
+        // happens on the screen.
+        RecordHistory();
+        RefreshVisible();
+        f.modal = true;
+        dialog->setWindowModality(Qt::ApplicationModal);
+        if (f.visible) dialog->exec();   // returns when the model hides the screen
+        f.modal = false;
+        return;
+    }
+    if (f.visible) {
+        f.window->show();
+        f.window->raise();
+        f.window->activateWindow();
+    }
+}
+
+void DesktopProgram::Hide(const std::string& form) {
+    FormEntry& f = Entry(form);
+    if (!f.visible) return;
+    // Hidden first: a deactivation that validates again and hides the
+    // screen itself finds it gone already.
+    f.visible = false;
+    if (activeForm_ == form) {
+        activeForm_.clear();
+        if (f.deactivate) f.deactivate();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(f.window); dialog && f.modal) dialog->done(QDialog::Rejected);
+    else f.window->hide();
+}
+
+void DesktopProgram::SetFocus(const std::string& form, const std::string& control) {
+    FormEntry& f = Entry(form);
+    BoundControls* controls = form == "dessin" ? &boardWindow_->Controls()
+                                               : &static_cast<FormWindow*>(f.window)->Controls();
+    // The handler runs now, as part of the event that moved the focus.
+    if (const Binding* b = controls->Find(control); b && b->gotFocus) b->gotFocus();
+    controls->FocusWithoutEvent(control);
+}
+
+void DesktopProgram::Refresh(const std::string& form) {
+    FormEntry& f = Entry(form);
+    if (!f.visible || !f.refresh) return;
+    f.refresh();
+    if (form == "dessin") boardWindow_->Plan().UpdateDrawn();
+    // Paint now, in the middle of a long computation, without taking input.
+    f.window->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DesktopProgram::EndProgram() {
+    ended_ = true;
+    for (auto& [name, f] : forms_) {
+        f.visible = false;
+        if (auto* dialog = qobject_cast<QDialog*>(f.window); dialog && f.modal) dialog->done(QDialog::Rejected);
+        f.window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+void DesktopProgram::FocusWindowChanged(QWindow* window) {
+    if (!window) return;
+    std::string now;
+    for (auto& [name, f] : forms_)
+        if (f.visible && f.window->windowHandle() == window) now = name;
+    // Only a move between two of our windows activates: a message box, a
+    // file dialog, a menu or another program leaves the active window as it is.
+    if (now.empty() || now == activeForm_) return;
+    const std::string before = activeForm_;
+    RunEvent([this, before, now] {
+        activeForm_ = now;
+        if (!before.empty() && Visible(before)) {
+            if (const auto& deactivate = Entry(before).deactivate) deactivate();
+        }
+        if (const auto& activate = Entry(now).activate) activate();
+    });
+}
+
+// ---- Dialogs ----------------------------------------------------------------------------------
+
+std::string DesktopProgram::StartFolder(const FileDialogRequest& request) const {
+    const QString last = LastFolder();
+    if (!last.isEmpty() && QDir(last).exists()) return last.toStdString();
+    // The program's own folder names are kept under the user's documents.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString dir = QString::fromStdString(request.initialDir);
+    if (QDir::isAbsolutePath(dir)) return dir.toStdString();
+    return QDir(documents).filePath(dir).toStdString();
+}
+
+void DesktopProgram::RememberFolder(const std::string& path) {
+    SetLastFolder(QFileInfo(QString::fromStdString(path)).absolutePath());
+}
+
+std::optional<FileChoice> DesktopProgram::ShowOpen(const FileDialogRequest& request) {
+    std::optional<FileChoice> choice;
+    if (nextOpen_) {
+        const std::string path = *std::exchange(nextOpen_, std::nullopt);
+        choice = FileChoice{path, QFileInfo(QString::fromStdString(path)).fileName().toStdString()};
+    } else {
+        FileDialogRequest r = request;
+        r.initialDir = StartFolder(request);
+        choice = dialogs_.ShowOpen(r);
+    }
+    if (choice) {
+        RememberFolder(choice->path);
+        AddRecentFile(QFileInfo(QString::fromStdString(choice->path)).absoluteFilePath());
+    }
+    return choice;
+}
+
+std::optional<FileChoice> DesktopProgram::ShowSave(const FileDialogRequest& request) {
+    FileDialogRequest r = request;
+    r.initialDir = StartFolder(request);
+    auto choice = dialogs_.ShowSave(r);
+    if (choice) RememberFolder(choice->path);
+    // A saved project file is one the user will want to open again.
+    if (choice && request.filter.find("*.D50") != std::string::npos)
+        AddRecentFile(QFileInfo(QString::fromStdString(DataFilePath(choice->path))).absoluteFilePath());
+    return choice;
+}
+
+void DesktopProgram::MessageBox(const std::string& text, const std::string& title) {
+    dialogs_.MessageBox(text, title);
+}
+
+// ---- Board commands -------------------------------------------------------------------------------
+
+void DesktopProgram::OpenRecent(const std::string& path) {
+    nextOpen_ = path;
+    fmenu_Open_Click(app_, board_, *this, *this);
+    nextOpen_.reset();
+}
+
+void DesktopProgram::Undo() {
+    if (!history_.Undo(app_.design)) return;
+    board_.Text2.text = app_.design.hullName;
+    if (board_.dessine.enabled) board_.dessine_Click();
+}
+
+void DesktopProgram::Redo() {
+    if (!history_.Redo(app_.design)) return;
+    board_.Text2.text = app_.design.hullName;
+    if (board_.dessine.enabled) board_.dessine_Click();
+}
+
+}  // namespace bravik::gui

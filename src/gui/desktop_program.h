@@ -1,0 +1,132 @@
+#pragma once
+// The desktop program: the design record, every screen model and its Qt
+// window, and the platform services the models call (Ui here; Dialogs
+// forwarded to the service given, which is Qt's own or a scripted one in
+// tests). Every user action enters through RunEvent, which forwards it to
+// the model's handler, turns an unexpected failure into one message box and
+// then refreshes every visible window from its model.
+
+#include <QObject>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "app/dialogs.h"
+#include "app/ui.h"
+#include "drawing/dessin.h"
+#include "gui/design_history.h"
+#include "gui/qimage_surface.h"
+#include "screens/bouchain1.h"
+#include "screens/bouchain2.h"
+#include "screens/bouchain3.h"
+#include "screens/hydro1.h"
+#include "screens/mass1.h"
+#include "screens/menu2.h"
+#include "screens/overlap1.h"
+
+class QWidget;
+class QWindow;
+
+namespace bravik::gui {
+
+class BoardWindow;
+class FormWindow;
+
+class DesktopProgram : public QObject, public Ui, public Dialogs {
+    Q_OBJECT
+public:
+    explicit DesktopProgram(Dialogs& dialogs);
+    ~DesktopProgram() override;
+
+    // Loads the start screen, which shows itself and loads the other windows.
+    void Start();
+    // Start for `bravik FILE.D50`: the board opens on that file.
+    void OpenAtStart(const std::string& path);
+
+    // The event boundary; see the class comment.
+    void RunEvent(const std::function<void()>& handler);
+    void RefreshVisible();
+
+    // ---- Ui ----------------------------------------------------------------
+    void Beep() override;
+    void SetMousePointer(MousePointer shape) override;
+    MousePointer GetMousePointer() const override { return pointer_; }
+    void Show(const std::string& form, bool modal) override;
+    void Hide(const std::string& form) override;
+    void SetFocus(const std::string& form, const std::string& control) override;
+    void Refresh(const std::string& form) override;
+    void EndProgram() override;
+
+    // ---- Dialogs: the given service, with the last folder and recent files --
+    std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) override;
+    std::optional<FileChoice> ShowSave(const FileDialogRequest& request) override;
+    void MessageBox(const std::string& text, const std::string& title) override;
+    bool PrinterSetup() override { return dialogs_.PrinterSetup(); }
+
+    // ---- Board commands beyond the models ------------------------------------
+    void OpenRecent(const std::string& path);
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+
+    // ---- For tests and the views --------------------------------------------
+    Application& App() { return app_; }
+    dessin& Board() { return board_; }
+    menu2& StartScreen() { return start_; }
+    bouchain1& Bottom() { return bottom_; }
+    bouchain2& Planks() { return planks_; }
+    bouchain3& AutoPlanks() { return autoPlanks_; }
+    overlap1& Overlap() { return overlap_; }
+    hydro1& Hydro() { return hydro_; }
+    mass1& Mass() { return mass_; }
+    QImageSurface& Plan1() { return plan1_; }
+    QWidget* Window(const std::string& form) const;
+    bool Visible(const std::string& form) const;
+    bool Ended() const { return ended_; }
+
+private:
+    struct FormEntry {
+        std::function<void()> load, activate, deactivate;
+        QWidget* window = nullptr;
+        std::function<void()> refresh;
+        bool loaded = false;
+        bool visible = false;
+        bool modal = false;
+    };
+    FormEntry& Entry(const std::string& form);
+    void BuildWindows();
+    void Load(const std::string& form);
+    void FocusWindowChanged(QWindow* window);
+    void RememberFolder(const std::string& path);
+    std::string StartFolder(const FileDialogRequest& request) const;
+    void RecordHistory();
+
+    Dialogs& dialogs_;
+    Application app_;
+    QImageSurface plan1_;
+    dessin board_;
+    menu2 start_;
+    bouchain1 bottom_;
+    bouchain2 planks_;
+    bouchain3 autoPlanks_;
+    overlap1 overlap_;
+    hydro1 hydro_;
+    mass1 mass_;
+    Control overlapPlacement_;   // the thickness screen has no form control of its own
+
+    std::map<std::string, FormEntry> forms_;
+    std::unique_ptr<BoardWindow> boardWindow_;
+    std::map<std::string, std::unique_ptr<FormWindow>> windows_;
+    std::string activeForm_;          // our window that has the front, "" for none
+    MousePointer pointer_ = MousePointer::Default;
+    std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)
+    DesignHistory history_;
+    int eventDepth_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace bravik::gui

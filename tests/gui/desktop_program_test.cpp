@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "cli/session.h"
+#include "gui/board_window.h"
+#include "gui/desktop_program.h"
+#include "gui/plan_widget.h"
+#include "scripted_dialogs.h"
+
+namespace bravik::gui {
+namespace {
+
+namespace fs = std::filesystem;
+using bravik::testing::ScriptedDialogs;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+QColor BoxColour(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+// How many pixels of the picture are not white.
+int InkedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++n;
+    return n;
+}
+
+class DesktopProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Settings of their own, never the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("bravik-test"));
+        QSettings().clear();
+        dir_ = fs::temp_directory_path() / ("bravik-gui-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        program_ = std::make_unique<DesktopProgram>(dialogs_);
+        program_->Start();
+    }
+    void TearDown() override {
+        program_.reset();
+        fs::remove_all(dir_);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    template <class W = QWidget>
+    W* Find(const std::string& form, const std::string& name) const {
+        W* w = program_->Window(form)->findChild<W*>(QString::fromStdString(name));
+        EXPECT_NE(w, nullptr) << form << "." << name;
+        return w;
+    }
+    void Press(const std::string& form, const std::string& name) { Find<QPushButton>(form, name)->click(); }
+    void Type(const std::string& form, const std::string& name, const QString& text) {
+        auto* box = Find<QLineEdit>(form, name);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void Trigger(const std::string& name) {
+        auto* board = static_cast<BoardWindow*>(program_->Window("dessin"));
+        QAction* a = board->Action(name);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+
+    // Runs `trigger`, which must open `form` modally, and `inside` once it is open.
+    void WithModal(const std::string& form, const std::function<void()>& trigger, const std::function<void()>& inside) {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!program_->Visible(form) || QApplication::activeModalWidget() != program_->Window(form)) return;
+            poll.stop();
+            ran = true;
+            inside();
+        });
+        poll.start();
+        trigger();
+        poll.stop();
+        EXPECT_TRUE(ran) << form << " never opened modally";
+    }
+
+    // "Create a hull", then Validation on the bottom screen with its defaults.
+    void CreateDefaultHull() {
+        WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] { Press("bouchain1", "Valider"); });
+        ASSERT_FALSE(program_->Visible("bouchain1"));
+    }
+    // The Planks button, then Validation of the side planks as they stand.
+    void ValidatePlanks() {
+        WithModal("bouchain2", [&] { Press("dessin", "Command1_1"); }, [&] { Press("bouchain2", "Valider"); });
+        ASSERT_FALSE(program_->Visible("bouchain2"));
+    }
+
+    void Grab(const std::string& form, const std::string& file) {
+        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) {
+            program_->Window(form)->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
+        }
+    }
+
+    fs::path dir_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<DesktopProgram> program_;
+};
+
+TEST_F(DesktopProgramTest, StartsInEnglishAndTheLanguageButtonsSwitchEveryCaption) {
+    ASSERT_TRUE(program_->Visible("menu2"));
+    EXPECT_EQ(Find<QPushButton>("menu2", "Create")->text(), "Create a hull");
+    EXPECT_EQ(Find<QPushButton>("menu2", "Terminate")->text(), "Quit");
+    EXPECT_TRUE(Find<QRadioButton>("menu2", "Langue1_1")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("menu2", "Langue1_0")->isChecked());
+    Grab("menu2", "menu2.png");
+
+    Find<QRadioButton>("menu2", "Langue1_0")->click();
+    EXPECT_EQ(Find<QPushButton>("menu2", "Create")->text(), "Créer une carène");
+    EXPECT_EQ(Find<QPushButton>("menu2", "Terminate")->text(), "Quitter");
+    EXPECT_TRUE(Find<QRadioButton>("menu2", "Langue1_0")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("menu2", "Langue1_1")->isChecked());
+
+    // The other windows take the language as they open.
+    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
+        EXPECT_EQ(Find<QPushButton>("bouchain1", "Valider")->text(), "Valider");
+        EXPECT_EQ(program_->Window("bouchain1")->windowTitle(), "  Fond ");
+        Press("bouchain1", "Valider");
+    });
+    EXPECT_EQ(Find<QPushButton>("dessin", "dessine")->text(), "Redessiner");
+    auto* board = static_cast<BoardWindow*>(program_->Window("dessin"));
+    EXPECT_EQ(board->Action("fmenu")->text(), "Fichier");
+    EXPECT_EQ(board->Action("fmenu_S_Data")->text(), "Données");
+}
+
+TEST_F(DesktopProgramTest, CreateOpensTheBottomScreenModallyAndItsValidationDrawsTheBoard) {
+    EXPECT_EQ(InkedPixels(program_->Plan1().Image()), 0);
+    bool boardWaited = true;
+    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
+        Grab("bouchain1", "bouchain1.png");
+        // The board is shown behind the screen but takes no input.
+        EXPECT_TRUE(program_->Window("dessin")->isVisible());
+        boardWaited = !program_->Board().Developer.enabled;
+        Press("bouchain1", "Valider");
+    });
+    EXPECT_TRUE(boardWaited);
+    EXPECT_FALSE(program_->Visible("menu2"));
+    EXPECT_TRUE(Find<QPushButton>("dessin", "Developer")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>("dessin", "Command1_1")->isEnabled());
+    EXPECT_GT(InkedPixels(program_->Plan1().Image()), 500);
+    EXPECT_TRUE(program_->Window("dessin")->windowTitle().contains("BRAVIK2005"));
+
+    ValidatePlanks();
+    Grab("dessin", "dessin.png");
+    EXPECT_TRUE(Find<QPushButton>("dessin", "DessCouple")->isEnabled());
+}
+
+TEST_F(DesktopProgramTest, ARefusedValueTurnsItsBoxYellowAndTheScreenStaysOpen) {
+    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
+        Type("bouchain1", "Text1_5", "9");   // the power of X forward goes up to 5
+        Press("bouchain1", "Valider");
+        EXPECT_TRUE(program_->Visible("bouchain1"));
+        EXPECT_TRUE(program_->Window("bouchain1")->isVisible());
+        auto* box = Find<QLineEdit>("bouchain1", "Text1_5");
+        EXPECT_EQ(BoxColour(box), QColor(255, 255, 0));
+        EXPECT_EQ(box->text().trimmed(), "5");
+        EXPECT_EQ(BoxColour(Find<QLineEdit>("bouchain1", "Text1_0")), QColor(255, 255, 255));
+        // The corrected value stands on the next press.
+        Press("bouchain1", "Valider");
+        EXPECT_FALSE(program_->Visible("bouchain1"));
+    });
+}
+
+TEST_F(DesktopProgramTest, TheHullNameBoxActsOnEnter) {
+    CreateDefaultHull();
+    auto* name = Find<QLineEdit>("dessin", "Text2");
+    struct Case {
+        QString typed;
+        QString shown;
+        QColor colour;
+        std::string hullName;
+    };
+    const Case cases[] = {
+        {"ab", "BRAVIK", QColor(255, 127, 0), "BRAVIK2005"},
+        {"dinghy", "DINGHY", QColor(255, 255, 255), "DINGHY"},
+        {"a very long hull name", "A VERY LONG HUL", QColor(255, 255, 0), "A VERY LONG HUL"},
+    };
+    for (const Case& c : cases) {
+        name->selectAll();
+        QTest::keyClicks(name, c.typed);
+        EXPECT_EQ(program_->Board().Text2.text, c.typed.toStdString()) << "the model follows the typing";
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_EQ(name->text(), c.shown);
+        EXPECT_EQ(BoxColour(name), c.colour) << c.typed.toStdString();
+        EXPECT_EQ(program_->App().design.hullName, c.hullName);
+    }
+}
+
+TEST_F(DesktopProgramTest, AZoomDragChangesTheViewAndLeavesNoRubberBand) {
+    CreateDefaultHull();
+    ValidatePlanks();
+    auto& plan = static_cast<BoardWindow*>(program_->Window("dessin"))->Plan();
+    const QImage before = program_->Plan1().Image();
+    const QPoint from(plan.width() / 4, plan.height() / 4), to(plan.width() / 2, plan.height() / 2);
+    QTest::mousePress(&plan, Qt::LeftButton, {}, from);
+    // The board hears the press in its own user scale.
+    EXPECT_DOUBLE_EQ(program_->Board().dragStartX, plan.UserPoint(QPointF(from)).x());
+    EXPECT_DOUBLE_EQ(program_->Board().dragStartY, plan.UserPoint(QPointF(from)).y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), plan.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&plan, &move);
+    EXPECT_TRUE(program_->Plan1().HasOverlay()) << "the rubber band follows the drag";
+    QTest::mouseRelease(&plan, Qt::LeftButton, {}, to);
+    EXPECT_FALSE(program_->Plan1().HasOverlay());
+    EXPECT_NE(program_->Plan1().Image(), before);
+}
+
+TEST_F(DesktopProgramTest, UndoThenRedoGivesBackTheSameDataFile) {
+    // Every save goes to its own folder under the same name: the name is in the file.
+    auto save = [&](const std::string& folder) {
+        fs::create_directories(dir_ / folder);
+        dialogs_.Answer((dir_ / folder / "hull.D50").string());
+        Trigger("fmenu_S_Data");
+        return ReadFile(dir_ / folder / "hull.D50");
+    };
+    CreateDefaultHull();
+    ValidatePlanks();
+    const std::string before = save("before");
+    ASSERT_FALSE(before.empty());
+
+    WithModal("bouchain1", [&] { Press("dessin", "Command1_0"); }, [&] {
+        Type("bouchain1", "Text1_0", "5.5");
+        Press("bouchain1", "Valider");
+    });
+    ASSERT_EQ(program_->App().design.lineLength(0), 5.5);
+    const std::string changed = save("changed");
+    ASSERT_NE(changed, before);
+
+    Trigger("emenu_Undo");
+    EXPECT_EQ(save("undone"), before);
+    Trigger("emenu_Redo");
+    EXPECT_EQ(save("redone"), changed);
+}
+
+}  // namespace
+}  // namespace bravik::gui
