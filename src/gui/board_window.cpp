@@ -89,7 +89,9 @@ BoardWindow::BoardWindow(DesktopProgram& program) : program_(program) {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("dessin_client"));
     setCentralWidget(client_);
-    const EventRunner run = [&program](const std::function<void()>& h) { program.RunEvent(h); };
+    const EventRunner run = [&program](const std::string& event, const std::function<void()>& h) {
+        program.RunEvent("dessin." + event, h);
+    };
     controls_ = new BoundControls(client_, BoardBindings(program), run);
     plan_ = new PlanWidget(client_, program.Plan1(), program.Board(), run);
     client_->installEventFilter(this);
@@ -98,7 +100,9 @@ BoardWindow::BoardWindow(DesktopProgram& program) : program_(program) {
 
 void BoardWindow::BuildMenus() {
     dessin& d = program_.Board();
-    const EventRunner run = [this](const std::function<void()>& h) { program_.RunEvent(h); };
+    const EventRunner run = [this](const std::string& event, const std::function<void()>& h) {
+        program_.RunEvent("dessin." + event, h);
+    };
     QMenu* menus[3] = {nullptr, nullptr, nullptr};
     for (const MenuItem& item : MenuTree()) {
         if (!item.entry) {
@@ -131,7 +135,7 @@ void BoardWindow::BuildMenus() {
                 handler = [&d] { d.Hmenu_Click(); };
             }
             hasCommand_[name] = static_cast<bool>(handler);
-            if (handler) connect(action, &QAction::triggered, this, [run, handler] { run(handler); });
+            if (handler) connect(action, &QAction::triggered, this, [run, handler, name] { run(name + "_Click", handler); });
         }
         action->setObjectName(QString::fromStdString(name));
         actions_[name] = action;
@@ -148,11 +152,11 @@ void BoardWindow::BuildMenus() {
     undo_ = edit->addAction(QString());
     undo_->setObjectName(QStringLiteral("emenu_Undo"));
     undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, [this] { program_.RunEvent([this] { program_.Undo(); }); });
+    connect(undo_, &QAction::triggered, this, [this] { program_.RunEvent("dessin.emenu_Undo_Click", [this] { program_.Undo(); }); });
     redo_ = edit->addAction(QString());
     redo_->setObjectName(QStringLiteral("emenu_Redo"));
     redo_->setShortcut(QKeySequence::Redo);
-    connect(redo_, &QAction::triggered, this, [this] { program_.RunEvent([this] { program_.Redo(); }); });
+    connect(redo_, &QAction::triggered, this, [this] { program_.RunEvent("dessin.emenu_Redo_Click", [this] { program_.Redo(); }); });
     actions_["emenu_Undo"] = undo_;
     actions_["emenu_Redo"] = redo_;
     RebuildRecent();
@@ -165,7 +169,7 @@ void BoardWindow::RebuildRecent() {
         QAction* a = recent_->addAction(QFileInfo(path).fileName());
         a->setToolTip(path);
         connect(a, &QAction::triggered, this, [this, path] {
-            program_.RunEvent([this, path] { program_.OpenRecent(path.toStdString()); });
+            program_.RunEvent("dessin.fmenu_Recent_Click", [this, path] { program_.OpenRecent(path.toStdString()); });
         });
     }
 }
@@ -222,7 +226,7 @@ void BoardWindow::LayOut() {
     const int width = static_cast<int>(std::lround(client_->width() * tpp));
     const int height = static_cast<int>(std::lround(client_->height() * tpp));
     if (width == d.form.width && height == d.form.height && plan_->width() > 1) return;
-    program_.RunEvent([&d, width, height] {
+    program_.RunEvent("dessin.Form_Resize", [&d, width, height] {
         d.form.width = width;
         d.form.height = height;
         d.Form_Resize();
@@ -239,9 +243,9 @@ bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BoardWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    program_.RunEvent([this] {
+    program_.RunEvent("dessin.Form_Unload", [this] {
         program_.Board().Form_Unload();
-        program_.Hide("dessin");
+        program_.Hide(Form::dessin);
     });
 }
 

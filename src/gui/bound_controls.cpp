@@ -52,7 +52,7 @@ void BoundControls::Build(QWidget* parent, Entry& e) {
             button->setAutoDefault(false);
             button->setDefault(false);
             connect(button, &QPushButton::clicked, this, [this, &b] {
-                if (b.click) run_(b.click);
+                if (b.click) run_(b.name + "_Click", b.click);
             });
             e.widget = button;
             break;
@@ -62,7 +62,7 @@ void BoundControls::Build(QWidget* parent, Entry& e) {
             // The model decides which option of an array is selected, possibly none.
             option->setAutoExclusive(false);
             connect(option, &QRadioButton::clicked, this, [this, &b] {
-                run_([&b] {
+                run_(b.name + "_Click", [&b] {
                     for (Control* c : b.optionGroup) c->value = c == b.control;
                     if (b.click) b.click();
                 });
@@ -74,13 +74,13 @@ void BoundControls::Build(QWidget* parent, Entry& e) {
             auto* box = new QLineEdit(parent);
             box->setReadOnly(b.readOnly);
             connect(box, &QLineEdit::textEdited, this, [this, &b](const QString& text) {
-                run_([&b, text] {
+                run_(b.name + "_Change", [&b, text] {
                     b.control->text = text.toStdString();
                     if (b.change) b.change();
                 });
             });
             connect(box, &QLineEdit::returnPressed, this, [this, &b] {
-                if (b.keyPress) run_([&b] { b.keyPress(13); });
+                if (b.keyPress) run_(b.name + "_KeyPress", [&b] { b.keyPress(13); });
             });
             e.widget = box;
             break;
@@ -185,8 +185,9 @@ bool BoundControls::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
     Entry* e = EntryOf(watched);
     if (!e || focusFromProgram_ || !ControlFocusChange(event)) return false;
-    const auto& handler = event->type() == QEvent::FocusIn ? e->binding.gotFocus : e->binding.lostFocus;
-    if (handler) run_(handler);
+    const bool in = event->type() == QEvent::FocusIn;
+    const auto& handler = in ? e->binding.gotFocus : e->binding.lostFocus;
+    if (handler) run_(e->binding.name + (in ? "_GotFocus" : "_LostFocus"), handler);
     return false;
 }
 

@@ -50,9 +50,10 @@ void BindArray(std::vector<Binding>& out, const std::string& name, Array& contro
     }
 }
 
-// Runs a handler the way every event runs: the program wraps it (errors,
-// refresh of every visible window).
-using EventRunner = std::function<void(const std::function<void()>&)>;
+// Runs a handler the way every event runs: the program's event entry (a
+// programming error stops there), then every visible window refreshed. The
+// name ("Valider_Click") is what a failure log shows.
+using EventRunner = std::function<void(const std::string& event, const std::function<void()>&)>;
 
 class BoundControls : public QObject {
     Q_OBJECT

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <cmath>
-#include <exception>
 
+#include "app/event_entry.h"
 #include "drawing/waterline_view.h"
 #include "files/data_file_names.h"
 #include "files/project_commands.h"
@@ -68,40 +68,40 @@ DesktopProgram::~DesktopProgram() = default;
 
 void DesktopProgram::BuildWindows() {
     boardWindow_ = std::make_unique<BoardWindow>(*this);
-    windows_["menu2"] = MakeStartWindow(*this);
-    windows_["bouchain1"] = MakeBottomWindow(*this);
-    windows_["bouchain2"] = MakePlanksWindow(*this);
-    windows_["bouchain3"] = MakeAutoPlanksWindow(*this);
-    windows_["overlap1"] = MakeOverlapWindow(*this, overlapPlacement_);
-    windows_["hydro1"] = MakeHydroWindow(*this);
-    windows_["mass1"] = MakeMassWindow(*this);
+    windows_[Form::menu2] = MakeStartWindow(*this);
+    windows_[Form::bouchain1] = MakeBottomWindow(*this);
+    windows_[Form::bouchain2] = MakePlanksWindow(*this);
+    windows_[Form::bouchain3] = MakeAutoPlanksWindow(*this);
+    windows_[Form::overlap1] = MakeOverlapWindow(*this, overlapPlacement_);
+    windows_[Form::hydro1] = MakeHydroWindow(*this);
+    windows_[Form::mass1] = MakeMassWindow(*this);
 
     const ScreenSize screen = AvailableScreen();
     using Hook = std::function<void()>;
-    auto Hooks = [this](const char* form, Hook load, Hook activate, Hook deactivate) {
+    auto Hooks = [this](Form form, Hook load, Hook activate, Hook deactivate) {
         FormEntry& f = forms_[form];
         f.load = std::move(load);
         f.activate = std::move(activate);
         f.deactivate = std::move(deactivate);
     };
-    Hooks("menu2", [this, screen] { start_.Form_Load(screen); }, {}, {});
-    Hooks("dessin", [this, screen] {
+    Hooks(Form::menu2, [this, screen] { start_.Form_Load(screen); }, {}, {});
+    Hooks(Form::dessin, [this, screen] {
                             board_.Form_Load(screen);
                             boardWindow_->Place();
                         },
                         [this] { board_.Form_Activate(); }, {});
-    Hooks("bouchain1", [this, screen] { bottom_.Form_Load(screen); }, [this] { bottom_.Form_Activate(); },
+    Hooks(Form::bouchain1, [this, screen] { bottom_.Form_Load(screen); }, [this] { bottom_.Form_Activate(); },
                            [this] { bottom_.Form_Deactivate(); });
-    Hooks("bouchain2", [this, screen] { planks_.Form_Load(screen); }, [this] { planks_.Form_Activate(); },
+    Hooks(Form::bouchain2, [this, screen] { planks_.Form_Load(screen); }, [this] { planks_.Form_Activate(); },
                            [this] { planks_.Form_Deactivate(); });
-    Hooks("bouchain3", {}, [this] { autoPlanks_.Form_Activate(); }, {});
-    Hooks("overlap1", [this] { overlap_.Form_Load(); }, [this] { overlap_.Form_Activate(); }, {});
-    Hooks("hydro1", [this, screen] { hydro_.Form_Load(screen); }, [this] { hydro_.Form_Activate(); },
+    Hooks(Form::bouchain3, {}, [this] { autoPlanks_.Form_Activate(); }, {});
+    Hooks(Form::overlap1, [this] { overlap_.Form_Load(); }, [this] { overlap_.Form_Activate(); }, {});
+    Hooks(Form::hydro1, [this, screen] { hydro_.Form_Load(screen); }, [this] { hydro_.Form_Activate(); },
                         [this] { hydro_.Form_Deactivate(); });
-    Hooks("mass1", [this, screen] { mass_.Form_Load(screen); }, [this] { mass_.Form_Activate(); },
+    Hooks(Form::mass1, [this, screen] { mass_.Form_Load(screen); }, [this] { mass_.Form_Activate(); },
                        [this] { mass_.Form_Deactivate(); });
-    forms_["dessin"].window = boardWindow_.get();
-    forms_["dessin"].refresh = [this] { boardWindow_->Refresh(); };
+    forms_[Form::dessin].window = boardWindow_.get();
+    forms_[Form::dessin].refresh = [this] { boardWindow_->Refresh(); };
     for (auto& [name, w] : windows_) {
         FormWindow* window = w.get();
         forms_[name].window = window;
@@ -109,18 +109,16 @@ void DesktopProgram::BuildWindows() {
     }
 }
 
-DesktopProgram::FormEntry& DesktopProgram::Entry(const std::string& form) {
-    auto it = forms_.find(form);
-    if (it == forms_.end()) throw std::logic_error("no window named " + form);
-    return it->second;
+DesktopProgram::FormEntry& DesktopProgram::Entry(Form form) {
+    return forms_.at(form);
 }
 
-QWidget* DesktopProgram::Window(const std::string& form) const {
+QWidget* DesktopProgram::Window(Form form) const {
     auto it = forms_.find(form);
     return it == forms_.end() ? nullptr : it->second.window;
 }
 
-bool DesktopProgram::Visible(const std::string& form) const {
+bool DesktopProgram::Visible(Form form) const {
     auto it = forms_.find(form);
     return it != forms_.end() && it->second.visible;
 }
@@ -128,11 +126,11 @@ bool DesktopProgram::Visible(const std::string& form) const {
 // ---- Start -----------------------------------------------------------------------------
 
 void DesktopProgram::Start() {
-    RunEvent([this] {
+    RunEvent("menu2.Form_Load", [this] {
         start_.LoadOtherForms = [this] {
-            for (const char* form : {"dessin", "bouchain1", "bouchain2"}) Load(form);
+            for (Form form : {Form::dessin, Form::bouchain1, Form::bouchain2}) Load(form);
         };
-        Load("menu2");
+        Load(Form::menu2);
     });
     history_.Reset(app_.design);
 }
@@ -140,9 +138,9 @@ void DesktopProgram::Start() {
 void DesktopProgram::OpenAtStart(const std::string& path) {
     Start();
     // As "Create a hull" would, but the board then opens the file.
-    RunEvent([this, path] {
-        Hide("menu2");
-        Show("dessin", false);
+    RunEvent("dessin.fmenu_Open_Click", [this, path] {
+        Hide(Form::menu2);
+        Show(Form::dessin, false);
         nextOpen_ = path;
         fmenu_Open_Click(app_, board_, *this, *this);
     });
@@ -150,15 +148,9 @@ void DesktopProgram::OpenAtStart(const std::string& path) {
 
 // ---- Events ------------------------------------------------------------------------------
 
-void DesktopProgram::RunEvent(const std::function<void()>& handler) {
+void DesktopProgram::RunEvent(std::string_view event, const std::function<void()>& handler) {
     ++eventDepth_;
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // A fault of the program, not of the user's input: say so once and carry on.
-        SetMousePointer(MousePointer::Default);
-        dialogs_.MessageBox(e.what(), "Bravik2005");
-    }
+    bravik::RunEvent(app_, *this, event, handler);
     --eventDepth_;
     // A whole user action is one step, with every screen it went through.
     if (eventDepth_ == 0) RecordHistory();
@@ -173,7 +165,7 @@ void DesktopProgram::RefreshVisible() {
     boardWindow_->Plan().UpdateDrawn();
 }
 
-void DesktopProgram::Load(const std::string& form) {
+void DesktopProgram::Load(Form form) {
     FormEntry& f = Entry(form);
     if (f.loaded) return;
     f.loaded = true;
@@ -197,7 +189,7 @@ void DesktopProgram::SetMousePointer(MousePointer shape) {
     }
 }
 
-void DesktopProgram::Show(const std::string& form, bool modal) {
+void DesktopProgram::Show(Form form, bool modal) {
     Load(form);
     FormEntry& f = Entry(form);
     const bool wasVisible = f.visible;
@@ -227,34 +219,35 @@ void DesktopProgram::Show(const std::string& form, bool modal) {
     }
 }
 
-void DesktopProgram::Hide(const std::string& form) {
+void DesktopProgram::Hide(Form form) {
     FormEntry& f = Entry(form);
     if (!f.visible) return;
     // Hidden first: a deactivation that validates again and hides the
     // screen itself finds it gone already.
     f.visible = false;
     if (activeForm_ == form) {
-        activeForm_.clear();
+        activeForm_.reset();
         if (f.deactivate) f.deactivate();
     }
     if (auto* dialog = qobject_cast<QDialog*>(f.window); dialog && f.modal) dialog->done(QDialog::Rejected);
     else f.window->hide();
 }
 
-void DesktopProgram::SetFocus(const std::string& form, const std::string& control) {
-    FormEntry& f = Entry(form);
-    BoundControls* controls = form == "dessin" ? &boardWindow_->Controls()
-                                               : &static_cast<FormWindow*>(f.window)->Controls();
-    // The handler runs now, as part of the event that moved the focus.
-    if (const Binding* b = controls->Find(control); b && b->gotFocus) b->gotFocus();
-    controls->FocusWithoutEvent(control);
+void DesktopProgram::SetFocus(Form form, ControlId control) {
+    BoundControls& controls = form == Form::dessin ? boardWindow_->Controls()
+                                                   : static_cast<FormWindow*>(Entry(form).window)->Controls();
+    // A focus move only: the program never waits for a focus handler.
+    const char* name = control == ControlId::Command1_1   ? "Command1_1"
+                       : control == ControlId::Command1_2 ? "Command1_2"
+                                                          : nullptr;
+    controls.FocusWithoutEvent(name ? name : std::string(ControlName(control)));
 }
 
-void DesktopProgram::Refresh(const std::string& form) {
+void DesktopProgram::Refresh(Form form) {
     FormEntry& f = Entry(form);
     if (!f.visible || !f.refresh) return;
     f.refresh();
-    if (form == "dessin") boardWindow_->Plan().UpdateDrawn();
+    if (form == Form::dessin) boardWindow_->Plan().UpdateDrawn();
     // Paint now, in the middle of a long computation, without taking input.
     f.window->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -272,19 +265,19 @@ void DesktopProgram::EndProgram() {
 
 void DesktopProgram::FocusWindowChanged(QWindow* window) {
     if (!window) return;
-    std::string now;
-    for (auto& [name, f] : forms_)
-        if (f.visible && f.window->windowHandle() == window) now = name;
+    std::optional<Form> now;
+    for (auto& [form, f] : forms_)
+        if (f.visible && f.window->windowHandle() == window) now = form;
     // Only a move between two of our windows activates: a message box, a
     // file dialog, a menu or another program leaves the active window as it is.
-    if (now.empty() || now == activeForm_) return;
-    const std::string before = activeForm_;
-    RunEvent([this, before, now] {
+    if (!now || now == activeForm_) return;
+    const std::optional<Form> before = activeForm_;
+    RunEvent(std::string(FormName(*now)) + ".Form_Activate", [this, before, now] {
         activeForm_ = now;
-        if (!before.empty() && Visible(before)) {
-            if (const auto& deactivate = Entry(before).deactivate) deactivate();
+        if (before && Visible(*before)) {
+            if (const auto& deactivate = Entry(*before).deactivate) deactivate();
         }
-        if (const auto& activate = Entry(now).activate) activate();
+        if (const auto& activate = Entry(*now).activate) activate();
     });
 }
 
@@ -332,8 +325,19 @@ std::optional<FileChoice> DesktopProgram::ShowSave(const FileDialogRequest& requ
     return choice;
 }
 
-void DesktopProgram::MessageBox(const std::string& text, const std::string& title) {
-    dialogs_.MessageBox(text, title);
+void DesktopProgram::MessageBox(MessageKind kind, const std::string& text, const std::string& title) {
+    dialogs_.MessageBox(kind, text, title);
+}
+
+void DesktopProgram::EventFailed(std::string_view event, const std::string& detail) {
+    // For the developer: the handler and what stopped it. For the builder:
+    // only that the action did not complete, the design as it stands.
+    qWarning("bravik: %.*s stopped: %s", static_cast<int>(event.size()), event.data(), detail.c_str());
+    SetMousePointer(MousePointer::Default);
+    dialogs_.MessageBox(MessageKind::error,
+                        app_.Text("Cette action n'a pas pu aboutir. La carène en mémoire est conservée.",
+                                  "This action could not be completed. The hull in memory is kept."),
+                        "Bravik2005");
 }
 
 // ---- Board commands -------------------------------------------------------------------------------

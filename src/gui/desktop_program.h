@@ -2,9 +2,9 @@
 // The desktop program: the design record, every screen model and its Qt
 // window, and the platform services the models call (Ui here; Dialogs
 // forwarded to the service given, which is Qt's own or a scripted one in
-// tests). Every user action enters through RunEvent, which forwards it to
-// the model's handler, turns an unexpected failure into one message box and
-// then refreshes every visible window from its model.
+// tests). Every user action enters through RunEvent: the program's event
+// entry runs the model's handler (a programming error stops there and is
+// logged), then every visible window is refreshed from its model.
 
 #include <QObject>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/application.h"
 #include "app/dialogs.h"
@@ -46,24 +47,26 @@ public:
     // Start for `bravik FILE.D50`: the board opens on that file.
     void OpenAtStart(const std::string& path);
 
-    // The event boundary; see the class comment.
-    void RunEvent(const std::function<void()>& handler);
+    // The event boundary; see the class comment. `event` names the handler
+    // ("bouchain1.Valider_Click").
+    void RunEvent(std::string_view event, const std::function<void()>& handler);
     void RefreshVisible();
 
     // ---- Ui ----------------------------------------------------------------
     void Beep() override;
     void SetMousePointer(MousePointer shape) override;
     MousePointer GetMousePointer() const override { return pointer_; }
-    void Show(const std::string& form, bool modal) override;
-    void Hide(const std::string& form) override;
-    void SetFocus(const std::string& form, const std::string& control) override;
-    void Refresh(const std::string& form) override;
+    void Show(Form form, bool modal) override;
+    void Hide(Form form) override;
+    void SetFocus(Form form, ControlId control) override;
+    void Refresh(Form form) override;
     void EndProgram() override;
+    void EventFailed(std::string_view event, const std::string& detail) override;
 
     // ---- Dialogs: the given service, with the last folder and recent files --
     std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) override;
     std::optional<FileChoice> ShowSave(const FileDialogRequest& request) override;
-    void MessageBox(const std::string& text, const std::string& title) override;
+    void MessageBox(MessageKind kind, const std::string& text, const std::string& title) override;
     bool PrinterSetup() override { return dialogs_.PrinterSetup(); }
 
     // ---- Board commands beyond the models ------------------------------------
@@ -84,8 +87,8 @@ public:
     hydro1& Hydro() { return hydro_; }
     mass1& Mass() { return mass_; }
     QImageSurface& Plan1() { return plan1_; }
-    QWidget* Window(const std::string& form) const;
-    bool Visible(const std::string& form) const;
+    QWidget* Window(Form form) const;
+    bool Visible(Form form) const;
     bool Ended() const { return ended_; }
 
 private:
@@ -97,9 +100,9 @@ private:
         bool visible = false;
         bool modal = false;
     };
-    FormEntry& Entry(const std::string& form);
+    FormEntry& Entry(Form form);
     void BuildWindows();
-    void Load(const std::string& form);
+    void Load(Form form);
     void FocusWindowChanged(QWindow* window);
     void RememberFolder(const std::string& path);
     std::string StartFolder(const FileDialogRequest& request) const;
@@ -118,10 +121,10 @@ private:
     mass1 mass_;
     Control overlapPlacement_;   // the thickness screen has no form control of its own
 
-    std::map<std::string, FormEntry> forms_;
+    std::map<Form, FormEntry> forms_;
     std::unique_ptr<BoardWindow> boardWindow_;
-    std::map<std::string, std::unique_ptr<FormWindow>> windows_;
-    std::string activeForm_;          // our window that has the front, "" for none
+    std::map<Form, std::unique_ptr<FormWindow>> windows_;
+    std::optional<Form> activeForm_;   // our window that has the front, if any
     MousePointer pointer_ = MousePointer::Default;
     std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)
     DesignHistory history_;

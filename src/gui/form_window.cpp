@@ -13,10 +13,11 @@ double TwipsPerPixel() {
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-FormWindow::FormWindow(std::string form, const Control& placement, std::vector<Binding> bindings, EventRunner run,
+FormWindow::FormWindow(Form form, const Control& placement, std::vector<Binding> bindings, EventRunner run,
                        const std::function<void(FormWindow&)>& layout)
-    : form_(std::move(form)), placement_(placement), run_(std::move(run)) {
-    setObjectName(QString::fromStdString(form_));
+    : form_(form), placement_(placement), run_(std::move(run)) {
+    const std::string_view name = FormName(form_);
+    setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     controls_ = new BoundControls(this, std::move(bindings), run_);
     laidOut_ = static_cast<bool>(layout);
     if (layout) layout(*this);
@@ -49,7 +50,7 @@ void FormWindow::Refresh() {
 }
 
 void FormWindow::Close() {
-    if (onClose) run_(onClose);
+    if (onClose) run_(std::string(FormName(form_)) + ".Form_Unload", onClose);
     else hide();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_names.h"
 #include "gui/bound_controls.h"
 
 namespace bravik::gui {
@@ -19,10 +20,10 @@ class FormWindow : public QDialog {
 public:
     // `placement` is the model's form control (caption, size and place in
     // twips). Without a layout the controls keep the model's own twips.
-    FormWindow(std::string form, const Control& placement, std::vector<Binding> bindings, EventRunner run,
+    FormWindow(Form form, const Control& placement, std::vector<Binding> bindings, EventRunner run,
                const std::function<void(FormWindow&)>& layout);
 
-    const std::string& Form() const { return form_; }
+    Form Which() const { return form_; }
     BoundControls& Controls() { return *controls_; }
     QWidget* W(const std::string& name) const { return controls_->Widget(name); }
 
@@ -41,7 +42,7 @@ protected:
 private:
     void Close();
 
-    std::string form_;
+    Form form_;
     const Control& placement_;
     EventRunner run_;
     BoundControls* controls_ = nullptr;

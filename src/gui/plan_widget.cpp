@@ -46,18 +46,19 @@ void PlanWidget::resizeEvent(QResizeEvent*) {
     surface_.Resize(size(), devicePixelRatioF());
 }
 
-void PlanWidget::Forward(QMouseEvent* event, void (dessin::*handler)(int, int, double, double), int button) {
+void PlanWidget::Forward(QMouseEvent* event, const char* name, void (dessin::*handler)(int, int, double, double),
+                         int button) {
     const QPointF at = UserPoint(event->position());
     const int shift = ShiftState(event->modifiers());
-    run_([this, handler, button, shift, at] { (board_.*handler)(button, shift, at.x(), at.y()); });
+    run_(name, [this, handler, button, shift, at] { (board_.*handler)(button, shift, at.x(), at.y()); });
 }
 
-void PlanWidget::mousePressEvent(QMouseEvent* e) { Forward(e, &dessin::Plan1_MouseDown, ButtonCode(e->button())); }
-void PlanWidget::mouseMoveEvent(QMouseEvent* e) { Forward(e, &dessin::Plan1_MouseMove, ButtonCode(e->buttons())); }
-void PlanWidget::mouseReleaseEvent(QMouseEvent* e) { Forward(e, &dessin::Plan1_MouseUp, ButtonCode(e->button())); }
+void PlanWidget::mousePressEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseDown", &dessin::Plan1_MouseDown, ButtonCode(e->button())); }
+void PlanWidget::mouseMoveEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseMove", &dessin::Plan1_MouseMove, ButtonCode(e->buttons())); }
+void PlanWidget::mouseReleaseEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseUp", &dessin::Plan1_MouseUp, ButtonCode(e->button())); }
 
 void PlanWidget::mouseDoubleClickEvent(QMouseEvent*) {
-    run_([this] { board_.Plan1_DblClick(); });
+    run_("Plan1_DblClick", [this] { board_.Plan1_DblClick(); });
 }
 
 }  // namespace bravik::gui

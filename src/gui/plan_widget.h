@@ -33,7 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Forward(QMouseEvent* event, void (dessin::*handler)(int, int, double, double), int button);
+    void Forward(QMouseEvent* event, const char* name, void (dessin::*handler)(int, int, double, double), int button);
 
     QImageSurface& surface_;
     dessin& board_;

@@ -44,8 +44,9 @@ std::optional<FileChoice> QtDialogs::ShowSave(const FileDialogRequest& r) {
                                                QtFileFilter(r.filter), nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
-void QtDialogs::MessageBox(const std::string& text, const std::string& title) {
-    QMessageBox::information(QApplication::activeWindow(), Q(title), Q(text));
+void QtDialogs::MessageBox(MessageKind kind, const std::string& text, const std::string& title) {
+    if (kind == MessageKind::error) QMessageBox::warning(QApplication::activeWindow(), Q(title), Q(text));
+    else QMessageBox::information(QApplication::activeWindow(), Q(title), Q(text));
 }
 
 }  // namespace bravik::gui

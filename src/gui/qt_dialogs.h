@@ -18,7 +18,7 @@ class QtDialogs : public Dialogs {
 public:
     std::optional<FileChoice> ShowOpen(const FileDialogRequest& request) override;
     std::optional<FileChoice> ShowSave(const FileDialogRequest& request) override;
-    void MessageBox(const std::string& text, const std::string& title) override;
+    void MessageBox(MessageKind kind, const std::string& text, const std::string& title) override;
     bool PrinterSetup() override { return false; }
 };
 

@@ -24,7 +24,7 @@ Binding Bind(const std::string& name, Control& c, ControlKind kind, Handler clic
 }
 
 EventRunner Runner(DesktopProgram& p) {
-    return [&p](const Handler& h) { p.RunEvent(h); };
+    return [&p](const std::string& event, const Handler& h) { p.RunEvent(event, h); };
 }
 
 std::string Name(const char* array, int i) { return std::string(array) + "_" + std::to_string(i); }
@@ -54,7 +54,7 @@ std::unique_ptr<FormWindow> MakeStartWindow(DesktopProgram& p) {
     b.push_back(Bind("Terminate", m.Terminate, ControlKind::Button, [&m] { m.Terminate_Click(); }));
     BindArray(b, "Langue1", m.Langue1, ControlKind::Option,
               [&m](Binding& x, int i) { x.click = [&m, i] { m.Langue1_Click(i); }; });
-    auto w = std::make_unique<FormWindow>("menu2", m.form, std::move(b), Runner(p), nullptr);
+    auto w = std::make_unique<FormWindow>(Form::menu2, m.form, std::move(b), Runner(p), nullptr);
     if (auto* title = qobject_cast<QLabel*>(w->W("Label1"))) {
         title->setAlignment(Qt::AlignCenter);
         QFont f = title->font();
@@ -94,7 +94,7 @@ std::unique_ptr<FormWindow> MakeBottomWindow(DesktopProgram& p) {
         top->addStretch();
         top->addLayout(RightAligned({w.W("Valider")}));
     };
-    auto w = std::make_unique<FormWindow>("bouchain1", s.form, std::move(b), Runner(p), layout);
+    auto w = std::make_unique<FormWindow>(Form::bouchain1, s.form, std::move(b), Runner(p), layout);
     // Closing the screen is a validation: it goes only when the values stand.
     w->onClose = [&s] { s.Valider_Click(); };
     return w;
@@ -137,7 +137,7 @@ std::unique_ptr<FormWindow> MakePlanksWindow(DesktopProgram& p) {
         top->addLayout(RightAligned({w.W("Valider")}));
         w.W("Label1_0")->hide();
     };
-    auto w = std::make_unique<FormWindow>("bouchain2", s.form, std::move(b), Runner(p), layout);
+    auto w = std::make_unique<FormWindow>(Form::bouchain2, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&s] { s.Valider_Click(); };
     return w;
 }
@@ -172,7 +172,7 @@ std::unique_ptr<FormWindow> MakeAutoPlanksWindow(DesktopProgram& p) {
         top->addLayout(RightAligned({w.W("Valider")}));
         w.setMinimumWidth(560);
     };
-    auto w = std::make_unique<FormWindow>("bouchain3", s.form, std::move(b), Runner(p), layout);
+    auto w = std::make_unique<FormWindow>(Form::bouchain3, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&s] { s.Valider_Click(); };
     return w;
 }
@@ -216,7 +216,7 @@ std::unique_ptr<FormWindow> MakeOverlapWindow(DesktopProgram& p, const Control& 
         w.W("Label3_0")->hide();
         w.W("Text3_0")->hide();
     };
-    auto w = std::make_unique<FormWindow>("overlap1", placement, std::move(b), Runner(p), layout);
+    auto w = std::make_unique<FormWindow>(Form::overlap1, placement, std::move(b), Runner(p), layout);
     // Closed without a choice is Cancel: the development export then writes nothing.
     w->onClose = [&s] { s.Command1_Click(0); };
     return w;
@@ -252,10 +252,10 @@ std::unique_ptr<FormWindow> MakeHydroWindow(DesktopProgram& p) {
         top->addWidget(w.W("Label4"));
         top->addStretch();
     };
-    auto w = std::make_unique<FormWindow>("hydro1", s.form, std::move(b), Runner(p), layout);
+    auto w = std::make_unique<FormWindow>(Form::hydro1, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&s, &p] {
         s.Form_Unload();
-        p.Hide("hydro1");
+        p.Hide(Form::hydro1);
     };
     return w;
 }
@@ -316,8 +316,8 @@ std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p) {
         top->addLayout(totals);
         top->addLayout(RightAligned({w.W("Calcul1")}));
     };
-    auto w = std::make_unique<FormWindow>("mass1", s.form, std::move(b), Runner(p), layout);
-    w->onClose = [&p] { p.Hide("mass1"); };
+    auto w = std::make_unique<FormWindow>(Form::mass1, s.form, std::move(b), Runner(p), layout);
+    w->onClose = [&p] { p.Hide(Form::mass1); };
     return w;
 }
 

@@ -73,19 +73,19 @@ protected:
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     template <class W = QWidget>
-    W* Find(const std::string& form, const std::string& name) const {
+    W* Find(Form form, const std::string& name) const {
         W* w = program_->Window(form)->findChild<W*>(QString::fromStdString(name));
-        EXPECT_NE(w, nullptr) << form << "." << name;
+        EXPECT_NE(w, nullptr) << FormName(form) << "." << name;
         return w;
     }
-    void Press(const std::string& form, const std::string& name) { Find<QPushButton>(form, name)->click(); }
-    void Type(const std::string& form, const std::string& name, const QString& text) {
+    void Press(Form form, const std::string& name) { Find<QPushButton>(form, name)->click(); }
+    void Type(Form form, const std::string& name, const QString& text) {
         auto* box = Find<QLineEdit>(form, name);
         box->selectAll();
         QTest::keyClicks(box, text);
     }
     void Trigger(const std::string& name) {
-        auto* board = static_cast<BoardWindow*>(program_->Window("dessin"));
+        auto* board = static_cast<BoardWindow*>(program_->Window(Form::dessin));
         QAction* a = board->Action(name);
         ASSERT_NE(a, nullptr) << name;
         ASSERT_TRUE(a->isEnabled()) << name;
@@ -93,7 +93,7 @@ protected:
     }
 
     // Runs `trigger`, which must open `form` modally, and `inside` once it is open.
-    void WithModal(const std::string& form, const std::function<void()>& trigger, const std::function<void()>& inside) {
+    void WithModal(Form form, const std::function<void()>& trigger, const std::function<void()>& inside) {
         bool ran = false;
         QTimer poll;
         poll.setInterval(0);
@@ -106,21 +106,21 @@ protected:
         poll.start();
         trigger();
         poll.stop();
-        EXPECT_TRUE(ran) << form << " never opened modally";
+        EXPECT_TRUE(ran) << FormName(form) << " never opened modally";
     }
 
     // "Create a hull", then Validation on the bottom screen with its defaults.
     void CreateDefaultHull() {
-        WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] { Press("bouchain1", "Valider"); });
-        ASSERT_FALSE(program_->Visible("bouchain1"));
+        WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
+        ASSERT_FALSE(program_->Visible(Form::bouchain1));
     }
     // The Planks button, then Validation of the side planks as they stand.
     void ValidatePlanks() {
-        WithModal("bouchain2", [&] { Press("dessin", "Command1_1"); }, [&] { Press("bouchain2", "Valider"); });
-        ASSERT_FALSE(program_->Visible("bouchain2"));
+        WithModal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        ASSERT_FALSE(program_->Visible(Form::bouchain2));
     }
 
-    void Grab(const std::string& form, const std::string& file) {
+    void Grab(Form form, const std::string& file) {
         if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) {
             program_->Window(form)->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
         }
@@ -132,27 +132,27 @@ protected:
 };
 
 TEST_F(DesktopProgramTest, StartsInEnglishAndTheLanguageButtonsSwitchEveryCaption) {
-    ASSERT_TRUE(program_->Visible("menu2"));
-    EXPECT_EQ(Find<QPushButton>("menu2", "Create")->text(), "Create a hull");
-    EXPECT_EQ(Find<QPushButton>("menu2", "Terminate")->text(), "Quit");
-    EXPECT_TRUE(Find<QRadioButton>("menu2", "Langue1_1")->isChecked());
-    EXPECT_FALSE(Find<QRadioButton>("menu2", "Langue1_0")->isChecked());
-    Grab("menu2", "menu2.png");
+    ASSERT_TRUE(program_->Visible(Form::menu2));
+    EXPECT_EQ(Find<QPushButton>(Form::menu2, "Create")->text(), "Create a hull");
+    EXPECT_EQ(Find<QPushButton>(Form::menu2, "Terminate")->text(), "Quit");
+    EXPECT_TRUE(Find<QRadioButton>(Form::menu2, "Langue1_1")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(Form::menu2, "Langue1_0")->isChecked());
+    Grab(Form::menu2, "menu2.png");
 
-    Find<QRadioButton>("menu2", "Langue1_0")->click();
-    EXPECT_EQ(Find<QPushButton>("menu2", "Create")->text(), "Créer une carène");
-    EXPECT_EQ(Find<QPushButton>("menu2", "Terminate")->text(), "Quitter");
-    EXPECT_TRUE(Find<QRadioButton>("menu2", "Langue1_0")->isChecked());
-    EXPECT_FALSE(Find<QRadioButton>("menu2", "Langue1_1")->isChecked());
+    Find<QRadioButton>(Form::menu2, "Langue1_0")->click();
+    EXPECT_EQ(Find<QPushButton>(Form::menu2, "Create")->text(), "Créer une carène");
+    EXPECT_EQ(Find<QPushButton>(Form::menu2, "Terminate")->text(), "Quitter");
+    EXPECT_TRUE(Find<QRadioButton>(Form::menu2, "Langue1_0")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(Form::menu2, "Langue1_1")->isChecked());
 
     // The other windows take the language as they open.
-    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
-        EXPECT_EQ(Find<QPushButton>("bouchain1", "Valider")->text(), "Valider");
-        EXPECT_EQ(program_->Window("bouchain1")->windowTitle(), "  Fond ");
-        Press("bouchain1", "Valider");
+    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
+        EXPECT_EQ(Find<QPushButton>(Form::bouchain1, "Valider")->text(), "Valider");
+        EXPECT_EQ(program_->Window(Form::bouchain1)->windowTitle(), "  Fond ");
+        Press(Form::bouchain1, "Valider");
     });
-    EXPECT_EQ(Find<QPushButton>("dessin", "dessine")->text(), "Redessiner");
-    auto* board = static_cast<BoardWindow*>(program_->Window("dessin"));
+    EXPECT_EQ(Find<QPushButton>(Form::dessin, "dessine")->text(), "Redessiner");
+    auto* board = static_cast<BoardWindow*>(program_->Window(Form::dessin));
     EXPECT_EQ(board->Action("fmenu")->text(), "Fichier");
     EXPECT_EQ(board->Action("fmenu_S_Data")->text(), "Données");
 }
@@ -160,44 +160,44 @@ TEST_F(DesktopProgramTest, StartsInEnglishAndTheLanguageButtonsSwitchEveryCaptio
 TEST_F(DesktopProgramTest, CreateOpensTheBottomScreenModallyAndItsValidationDrawsTheBoard) {
     EXPECT_EQ(InkedPixels(program_->Plan1().Image()), 0);
     bool boardWaited = true;
-    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
-        Grab("bouchain1", "bouchain1.png");
+    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
+        Grab(Form::bouchain1, "bouchain1.png");
         // The board is shown behind the screen but takes no input.
-        EXPECT_TRUE(program_->Window("dessin")->isVisible());
+        EXPECT_TRUE(program_->Window(Form::dessin)->isVisible());
         boardWaited = !program_->Board().Developer.enabled;
-        Press("bouchain1", "Valider");
+        Press(Form::bouchain1, "Valider");
     });
     EXPECT_TRUE(boardWaited);
-    EXPECT_FALSE(program_->Visible("menu2"));
-    EXPECT_TRUE(Find<QPushButton>("dessin", "Developer")->isEnabled());
-    EXPECT_TRUE(Find<QPushButton>("dessin", "Command1_1")->isEnabled());
+    EXPECT_FALSE(program_->Visible(Form::menu2));
+    EXPECT_TRUE(Find<QPushButton>(Form::dessin, "Developer")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(Form::dessin, "Command1_1")->isEnabled());
     EXPECT_GT(InkedPixels(program_->Plan1().Image()), 500);
-    EXPECT_TRUE(program_->Window("dessin")->windowTitle().contains("BRAVIK2005"));
+    EXPECT_TRUE(program_->Window(Form::dessin)->windowTitle().contains("BRAVIK2005"));
 
     ValidatePlanks();
-    Grab("dessin", "dessin.png");
-    EXPECT_TRUE(Find<QPushButton>("dessin", "DessCouple")->isEnabled());
+    Grab(Form::dessin, "dessin.png");
+    EXPECT_TRUE(Find<QPushButton>(Form::dessin, "DessCouple")->isEnabled());
 }
 
 TEST_F(DesktopProgramTest, ARefusedValueTurnsItsBoxYellowAndTheScreenStaysOpen) {
-    WithModal("bouchain1", [&] { Press("menu2", "Create"); }, [&] {
-        Type("bouchain1", "Text1_5", "9");   // the power of X forward goes up to 5
-        Press("bouchain1", "Valider");
-        EXPECT_TRUE(program_->Visible("bouchain1"));
-        EXPECT_TRUE(program_->Window("bouchain1")->isVisible());
-        auto* box = Find<QLineEdit>("bouchain1", "Text1_5");
+    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
+        Type(Form::bouchain1, "Text1_5", "9");   // the power of X forward goes up to 5
+        Press(Form::bouchain1, "Valider");
+        EXPECT_TRUE(program_->Visible(Form::bouchain1));
+        EXPECT_TRUE(program_->Window(Form::bouchain1)->isVisible());
+        auto* box = Find<QLineEdit>(Form::bouchain1, "Text1_5");
         EXPECT_EQ(BoxColour(box), QColor(255, 255, 0));
         EXPECT_EQ(box->text().trimmed(), "5");
-        EXPECT_EQ(BoxColour(Find<QLineEdit>("bouchain1", "Text1_0")), QColor(255, 255, 255));
+        EXPECT_EQ(BoxColour(Find<QLineEdit>(Form::bouchain1, "Text1_0")), QColor(255, 255, 255));
         // The corrected value stands on the next press.
-        Press("bouchain1", "Valider");
-        EXPECT_FALSE(program_->Visible("bouchain1"));
+        Press(Form::bouchain1, "Valider");
+        EXPECT_FALSE(program_->Visible(Form::bouchain1));
     });
 }
 
 TEST_F(DesktopProgramTest, TheHullNameBoxActsOnEnter) {
     CreateDefaultHull();
-    auto* name = Find<QLineEdit>("dessin", "Text2");
+    auto* name = Find<QLineEdit>(Form::dessin, "Text2");
     struct Case {
         QString typed;
         QString shown;
@@ -223,7 +223,7 @@ TEST_F(DesktopProgramTest, TheHullNameBoxActsOnEnter) {
 TEST_F(DesktopProgramTest, AZoomDragChangesTheViewAndLeavesNoRubberBand) {
     CreateDefaultHull();
     ValidatePlanks();
-    auto& plan = static_cast<BoardWindow*>(program_->Window("dessin"))->Plan();
+    auto& plan = static_cast<BoardWindow*>(program_->Window(Form::dessin))->Plan();
     const QImage before = program_->Plan1().Image();
     const QPoint from(plan.width() / 4, plan.height() / 4), to(plan.width() / 2, plan.height() / 2);
     QTest::mousePress(&plan, Qt::LeftButton, {}, from);
@@ -252,9 +252,9 @@ TEST_F(DesktopProgramTest, UndoThenRedoGivesBackTheSameDataFile) {
     const std::string before = save("before");
     ASSERT_FALSE(before.empty());
 
-    WithModal("bouchain1", [&] { Press("dessin", "Command1_0"); }, [&] {
-        Type("bouchain1", "Text1_0", "5.5");
-        Press("bouchain1", "Valider");
+    WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
+        Type(Form::bouchain1, "Text1_0", "5.5");
+        Press(Form::bouchain1, "Valider");
     });
     ASSERT_EQ(program_->App().design.lineLength(0), 5.5);
     const std::string changed = save("changed");
