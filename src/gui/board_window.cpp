@@ -11,13 +11,14 @@
 #include <cmath>
 
 #include "drawing/dessin_menu.h"
-#include "export/development_dxf.h"
-#include "export/development_xyz.h"
-#include "export/lines_dxf.h"
-#include "export/lines_xyz.h"
-#include "export/station_dxf.h"
-#include "export/vrml.h"
-#include "files/project_commands.h"
+#include "commands/board_quit.h"
+#include "commands/development_dxf_commands.h"
+#include "commands/development_xyz_commands.h"
+#include "commands/lines_dxf_commands.h"
+#include "commands/lines_xyz_command.h"
+#include "commands/project_commands.h"
+#include "commands/station_dxf_command.h"
+#include "commands/vrml_command.h"
 #include "gui/desktop_program.h"
 #include "gui/form_window.h"
 #include "gui/plan_widget.h"
@@ -72,7 +73,7 @@ std::vector<Binding> BoardBindings(DesktopProgram& p) {
     };
     bind("DessCouple", d.DessCouple, ControlKind::Button, [&d] { d.DessCouple_Click(); });
     bind("Developer", d.Developer, ControlKind::Button, [&d] { d.Developer_Click(); });
-    bind("Cancel", d.Cancel, ControlKind::Button, [&d] { d.Cancel_Click(); });
+    bind("Cancel", d.Cancel, ControlKind::Button, [&p, &d] { Cancel_Click(p.App(), d, p, p); });
     bind("Label1", d.Label1, ControlKind::Label);
     bind("Text1", d.Text1, ControlKind::TextBox);
     bind("Label2", d.Label2, ControlKind::Label);

@@ -13,7 +13,7 @@
 #include "app/event_entry.h"
 #include "drawing/waterline_view.h"
 #include "files/data_file_names.h"
-#include "files/project_commands.h"
+#include "commands/project_commands.h"
 #include "gui/board_window.h"
 #include "gui/form_window.h"
 #include "gui/plan_widget.h"
