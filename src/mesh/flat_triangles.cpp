@@ -9,8 +9,6 @@ namespace bravik {
 
 namespace {
 
-std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
-
 // Rotates t so that its longest side runs from v[0] to v[1].
 void LongestSideFirst(const Mesh& m, MeshTriangle& t) {
     int best = 0;

@@ -41,4 +41,7 @@ inline Vec3 AreaVector(const Mesh& m, const MeshTriangle& t) {
     return (m.vertices[t.v[1]] - a).cross(m.vertices[t.v[2]] - a);
 }
 
+// A directed edge a → b as one number, for edge tables.
+inline std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
+
 }  // namespace bravik

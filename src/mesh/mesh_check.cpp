@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kFlatness = 1e-9;
 
-std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
-
 }  // namespace
 
 bool MeshCheck::Sound() const { return Problem().empty(); }

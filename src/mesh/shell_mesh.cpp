@@ -17,8 +17,6 @@ namespace {
 constexpr double kLongestMove = 5;   // thicknesses
 constexpr double kFlatBelow = 1e-3;  // of the largest eigenvalue: sin² of about 1.8 degrees
 
-std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) { return (std::uint64_t(a) << 32) | b; }
-
 // Inward moves of every vertex of the skin: the v solving n · v = thickness
 // for the unit normals n of the faces around it, weighted by the face's area
 // (a sliver's normal is the least certain), in the least-squares sense
