@@ -8,6 +8,9 @@
 
 namespace bravik {
 
+// Key code of Enter as the key-press events report it.
+inline constexpr int kEnterKey = 13;
+
 struct Control {
     std::string text;            // caption of a label, button or menu entry; text of a text box
     bool enabled = true;

@@ -17,7 +17,12 @@
 namespace bravik {
 
 inline constexpr int kMaxLine = 25;     // highest line index any table holds
-inline constexpr int kBowPoint = 82;    // index of a line's bow end
+// Point indices along every line: the stern end, the regular stations and
+// the bow end.
+inline constexpr int kSternPoint = 0;
+inline constexpr int kFirstStation = 1;
+inline constexpr int kLastStation = 81;
+inline constexpr int kBowPoint = 82;
 
 using LineArray = Table1<double, 0, kMaxLine>;        // one value per line k
 using LineIntArray = Table1<std::int16_t, 0, kMaxLine>;

@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace bravik {
 
 double TanDeg(double degrees) {
-    return std::tan(degrees * std::numbers::pi / 180.0);
+    return std::tan(degrees * kPi / 180.0);
 }
 
 double TanDegWhole(int degrees) {

@@ -1,7 +1,16 @@
 #pragma once
 // Small numeric helpers shared by the whole geometry core.
 
+#include <numbers>
+
 namespace bravik {
+
+// The values of pi the formulas are written with. Each formula keeps its own:
+// the results are stated to the bit, and these differ from the full value
+// in the 15th and the 12th significant digit.
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kPi15Digits = 3.14159265358979;
+inline constexpr double kPi12Digits = 3.14159265359;
 
 // Tangent of an angle given in degrees. Uses pi at full double precision:
 // the stated default keel station (3.797144649618416) depends on it.

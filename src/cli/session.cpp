@@ -370,7 +370,7 @@ void Session::Name(const std::vector<std::string>& args) {
     std::string text;
     for (const auto& a : args) text += (text.empty() ? "" : " ") + a;
     board_.Text2.text = text;
-    Event("dessin.Text2_KeyPress", [this] { board_.Text2_KeyPress(13); });
+    Event("dessin.Text2_KeyPress", [this] { board_.Text2_KeyPress(kEnterKey); });
     out_ << "name: " << board_.Text2.text << " (" << ColourName(board_.Text2.backColour) << ")\n";
     if (board_.Text2.backColour == kNameRefused) throw BravikError("hull name refused: it needs 3 characters or more");
 }
@@ -592,7 +592,7 @@ void Session::Hydro(const std::vector<std::string>& args) {
     if (pitch) hydro_.Text3[0].text = given[2];
     const int box = displacement ? 0 : 1;
     hydro_.Text1[static_cast<std::size_t>(box)].text = displacement ? given[0] : given[1];
-    Event("hydro1.Text1_KeyPress", [&] { hydro_.Text1_KeyPress(box, 13); });
+    Event("hydro1.Text1_KeyPress", [&] { hydro_.Text1_KeyPress(box, kEnterKey); });
     if (!hydro_.refusal.empty()) {
         Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
         throw BravikError("hydro refused: " + hydro_.refusal);

@@ -1,8 +1,8 @@
 #include "commands/development_dxf_commands.h"
 
 #include "commands/export_command.h"
-#include "export/development_dxf.h"
 #include "export/developed_panel.h"
+#include "export/development_dxf.h"
 #include "geometry/plate_development.h"
 
 namespace bravik {

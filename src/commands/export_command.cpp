@@ -27,7 +27,8 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
         choice = dialogs.ShowSave(request);
     }
     if (choice && !IsUsableFileName(choice->fileTitle)) {
-        dialogs.MessageBox(MessageKind::error, UnusableFileNameMessage(choice->fileTitle), std::string(kProgramName) + std::string(failureTitle));
+        dialogs.MessageBox(MessageKind::error, UnusableFileNameMessage(choice->fileTitle),
+                           std::string(kProgramName) + std::string(failureTitle));
         return std::nullopt;
     }
     return choice;

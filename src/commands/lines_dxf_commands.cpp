@@ -11,7 +11,8 @@ void SaveLinesDxf(Application& app, dessin& board, Ui& ui, Dialogs& dialogs, con
                   const char* failureTitle, void (*writeFile)(const HullDesign&, TextFileWriter&)) {
     HullDesign& d = app.design;
     const auto choice = AskExportFile(
-        ui, dialogs, {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", FileNamePart(d.hullName) + ".DXF"},
+        ui, dialogs,
+        {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", FileNamePart(d.hullName) + ".DXF"},
         failureTitle);
     if (!choice) return;
     d.hullName = HullNameFromFileTitle(choice->fileTitle);

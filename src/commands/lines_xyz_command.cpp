@@ -7,8 +7,9 @@ namespace bravik {
 
 void fmenu_S_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
-    const auto choice = AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", FileNamePart(d.hullName) + ".XYZ"},
-                                      " - Saving Hull XYZ");
+    const auto choice =
+        AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", FileNamePart(d.hullName) + ".XYZ"},
+                      " - Saving Hull XYZ");
     if (!choice) return;
     d.hullName = HullNameFromFileTitle(choice->fileTitle);
     board.Text2.text = d.hullName;

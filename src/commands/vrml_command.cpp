@@ -6,13 +6,15 @@
 namespace bravik {
 
 void VRML2(Application& app, Ui& ui, Dialogs& dialogs, const std::string& file) {
-    WriteExportFile(ui, dialogs, file, " - Saving Hull VRML2", [&](TextFileWriter& out) { WriteVrml(app.design, out); });
+    WriteExportFile(ui, dialogs, file, " - Saving Hull VRML2",
+                    [&](TextFileWriter& out) { WriteVrml(app.design, out); });
 }
 
 void fmenu_S_VRML_Click(Application& app, dessin& /*board*/, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
-    const auto choice = AskExportFile(ui, dialogs, {"", "VRML (*.WRL)|*.WRL", "Bravik2000", FileNamePart(d.hullName) + ".WRL"},
-                                      " - Saving Hull VRML2");
+    const auto choice =
+        AskExportFile(ui, dialogs, {"", "VRML (*.WRL)|*.WRL", "Bravik2000", FileNamePart(d.hullName) + ".WRL"},
+                      " - Saving Hull VRML2");
     if (!choice) return;
     d.hullName = HullNameFromFileTitle(choice->fileTitle);
     VRML2(app, ui, dialogs, choice->path);

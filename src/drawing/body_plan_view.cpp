@@ -93,7 +93,7 @@ void DrawSideSections(const HullDesign& d, const ViewMapping& v, Surface& surf) 
 
 std::vector<int> BodyPlanStations() {
     std::vector<int> stations{0};
-    for (int s = 5; s <= 81; s += 4) stations.push_back(s);
+    for (int s = 5; s <= kLastStation; s += 4) stations.push_back(s);
     stations.push_back(kBowPoint);
     return stations;
 }

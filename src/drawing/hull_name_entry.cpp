@@ -43,7 +43,7 @@ std::string UpperFirst(const std::vector<std::string>& chars, std::size_t count)
 }  // namespace
 
 void dessin::Text2_KeyPress(int keyAscii) {
-    if (keyAscii != 13) return;
+    if (keyAscii != kEnterKey) return;
     HullDesign& d = App().design;
     {
         BusyPointer busy(UI());

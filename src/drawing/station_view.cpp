@@ -8,10 +8,10 @@ namespace bravik {
 
 std::int16_t SnapStation(const HullDesign& d, double x) {
     if (x <= d.X(1, 1)) return 1;
-    if (x >= d.X(1, 81)) return 81;
+    if (x >= d.X(1, kLastStation)) return kLastStation;
     // Strictly between the two ends the quotient is finite; the clamp keeps
     // a first chine that does not start at X = 0 within the regular points.
-    const double index = std::floor(x * 80 / (d.X(1, 81) - d.X(1, 1)) + 0.5) + 1;
+    const double index = std::floor(x * 80 / (d.X(1, kLastStation) - d.X(1, kFirstStation)) + 0.5) + 1;
     if (!(index >= 1)) return 1;
     if (index > 81) return 81;
     return static_cast<std::int16_t>(index);

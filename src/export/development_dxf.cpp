@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/program_name.h"
 #include "export/developed_panel.h"
@@ -48,7 +49,9 @@ void Mark(DxfWriter& dxf, std::int16_t colour, Point2 p, double yOff, double inw
 
 }  // namespace
 
-void WritePlanksDxfFile(HullDesign& d, int lastPlank, bool lapStrake, TextFileWriter& out) {
+void WritePlanksDxfFile(const HullDesign& design, int lastPlank, bool lapStrake, TextFileWriter& out) {
+    const auto work = std::make_unique<HullDesign>(design);   // each plank is developed into it
+    HullDesign& d = *work;
     DxfWriter dxf(out);
     dxf.WriteComment(d.hullName + " - Planks  - development created with " + kProgramName);
     dxf.BeginEntities();
@@ -79,10 +82,10 @@ void WritePlanksDxfFile(HullDesign& d, int lastPlank, bool lapStrake, TextFileWr
         dxf.WriteVertex(13, colour, net.edge2[m].x, yOff + net.edge2[m].y, 0);
         dxf.EndPolyline();
         if (k == 0) {
-            for (int j = 1; j <= 81; j += 4) Mark(dxf, colour, net.edge1[j], yOff, 1);
-            for (int j = 1; j <= 81 && j <= m - 1; j += 4) Mark(dxf, colour, net.edge2[j], yOff, -1);
+            for (int j = 1; j <= kLastStation; j += 4) Mark(dxf, colour, net.edge1[j], yOff, 1);
+            for (int j = 1; j <= kLastStation && j <= m - 1; j += 4) Mark(dxf, colour, net.edge2[j], yOff, -1);
         } else {
-            for (int j = 1; j <= 81; j += 4) {
+            for (int j = 1; j <= kLastStation; j += 4) {
                 Mark(dxf, colour, net.edge1[j], yOff, 1);
                 Mark(dxf, colour, net.edge2[j], yOff, -1);
             }
@@ -106,7 +109,9 @@ void WritePlanksDxfFile(HullDesign& d, int lastPlank, bool lapStrake, TextFileWr
     dxf.EndFile();
 }
 
-void WriteDecksDxfFile(HullDesign& d, int lastDeck, TextFileWriter& out) {
+void WriteDecksDxfFile(const HullDesign& design, int lastDeck, TextFileWriter& out) {
+    const auto work = std::make_unique<HullDesign>(design);   // each deck is developed into it
+    HullDesign& d = *work;
     DxfWriter dxf(out);
     dxf.WriteComment(d.hullName + " - Decks  - development created with " + kProgramName);
     dxf.BeginEntities();

@@ -10,12 +10,12 @@
 namespace bravik {
 
 // The planks file for planks 0..lastPlank, plain or with the lap-strake cut
-// shape around each net shape. Develops each plank in turn (the record's
-// developed outline holds the last one afterwards); the transom and bow plate
-// are drawn from their tables as last developed.
-void WritePlanksDxfFile(HullDesign& d, int lastPlank, bool lapStrake, TextFileWriter& out);
+// shape around each net shape. Develops each plank in turn on a copy of the
+// design, so the record is left as it was; the transom and bow plate are
+// drawn from their tables as last developed.
+void WritePlanksDxfFile(const HullDesign& d, int lastPlank, bool lapStrake, TextFileWriter& out);
 
-// The decks file for half decks 1..lastDeck.
-void WriteDecksDxfFile(HullDesign& d, int lastDeck, TextFileWriter& out);
+// The decks file for half decks 1..lastDeck, developed the same way.
+void WriteDecksDxfFile(const HullDesign& d, int lastDeck, TextFileWriter& out);
 
 }  // namespace bravik

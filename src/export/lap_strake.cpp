@@ -1,8 +1,8 @@
 #include "export/lap_strake.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "app/numeric.h"
 #include "geometry/plane_offsets.h"
 
 namespace bravik {
@@ -11,7 +11,7 @@ namespace {
 
 Point2 Mean(Point2 a, Point2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
-double CosDeg(double degrees) { return std::cos(degrees * std::numbers::pi / 180); }
+double CosDeg(double degrees) { return std::cos(degrees * kPi / 180); }
 
 // Two ends closer than this are one point: the end line between them has no
 // direction of its own (a bottom's bow, where the keel row and the chine row

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/line_sections.h"
+
 namespace bravik {
 
 namespace {
@@ -60,8 +62,10 @@ void Section3d(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int
     dxf.EndPolyline();
 }
 
-void WriteLinesFile(const HullDesign& d, TextFileWriter& out, const char* title,
+void WriteLinesFile(const HullDesign& design, TextFileWriter& out, const char* title,
                     void (*entities)(const HullDesign&, DxfWriter&)) {
+    const auto current = WithCurrentSections(design);
+    const HullDesign& d = *current;
     DxfWriter dxf(out);
     dxf.WriteComment(title + d.hullName);
     dxf.BeginEntities();
@@ -96,7 +100,7 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
         for (int k = 0; k <= last; ++k) dxf.WriteVertex(1, 7, d.X(k, i), d.Y(k, i), 0);
         dxf.EndPolyline();
     }
-    for (int i = 9; i <= 81; i += 8) Segment(dxf, 4, 5, d.X(last, i), -d.Y(last, i), d.X(last, i), d.Y(last, i));
+    for (int i = 9; i <= kLastStation; i += 8) Segment(dxf, 4, 5, d.X(last, i), -d.Y(last, i), d.X(last, i), d.Y(last, i));
 
     // Profile view: each line joined at both ends to the line below it.
     for (int k = 0; k <= last; ++k) {
@@ -106,7 +110,7 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
         if (k > 0) dxf.WriteVertex(2, 7, d.X(k - 1, kLast), b + d.Z(k - 1, kLast), 0);
         dxf.EndPolyline();
     }
-    for (int i = 9; i <= 81; i += 8) Segment(dxf, 4, 5, d.X(0, i), b + d.Z(0, i), d.X(0, i), b + d.Z(last, i));
+    for (int i = 9; i <= kLastStation; i += 8) Segment(dxf, 4, 5, d.X(0, i), b + d.Z(0, i), d.X(0, i), b + d.Z(last, i));
 
     // Body view: the end sections closed across the top, the lines, the stations.
     const int top = last + 9;
@@ -123,7 +127,7 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
             for (int i = 0; i <= kLast; ++i) dxf.WriteVertex(3, 7, a + side * d.Y(k, i), b + d.Z(k, i), 0);
             dxf.EndPolyline();
         }
-    for (int j = 9; j <= 81; j += 8) {
+    for (int j = 9; j <= kLastStation; j += 8) {
         dxf.BeginPolyline(4, 5);
         SectionBothSides(d, dxf, 4, 5, j, a, b);
         dxf.EndPolyline();
@@ -155,7 +159,7 @@ void WriteLines3dEntities(const HullDesign& d, DxfWriter& dxf) {
         dxf.EndPolyline();
     }
     Section3d(d, dxf, 1, 7, 0);
-    for (int j = 1; j <= 81; j += 4) Section3d(d, dxf, 2, 5, j);
+    for (int j = 1; j <= kLastStation; j += 4) Section3d(d, dxf, 2, 5, j);
     Section3d(d, dxf, 1, 7, kLast);
 }
 

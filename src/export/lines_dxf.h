@@ -2,7 +2,8 @@
 // The hull lines as DXF drawings: a flat drawing with plan, profile and body
 // views side by side (2D), and the lines, end sections and stations in hull
 // coordinates (3D). Coordinates in metres, unscaled; the views are told apart
-// by their layers only. The sections are read as the last redraw left them.
+// by their layers only. The sections are computed from the lines as they
+// stand, whatever an earlier command left in the record.
 
 #include "app/hull_design.h"
 #include "export/dxf_writer.h"

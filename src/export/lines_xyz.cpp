@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/program_name.h"
 #include "app/number_pattern.h"
+#include "app/program_name.h"
+#include "export/line_sections.h"
 
 namespace bravik {
 
@@ -19,7 +20,9 @@ constexpr const char* kColumnTitles = "     X \t     Y \t     Z";
 
 }  // namespace
 
-void WriteLinesXyz(const HullDesign& d, std::int16_t language, TextFileWriter& out) {
+void WriteLinesXyz(const HullDesign& design, std::int16_t language, TextFileWriter& out) {
+    const auto current = WithCurrentSections(design);
+    const HullDesign& d = *current;
     const bool french = language == kFrench;
     const int last = d.lastLine, top = last + 9;
     out.Line(d.hullName + "\t created with " + kProgramName);
@@ -41,7 +44,7 @@ void WriteLinesXyz(const HullDesign& d, std::int16_t language, TextFileWriter& o
         out.Line("");
     };
     section(0, french ? "TABLEAU" : "TRANSOM");
-    for (int j = 1; j <= 81; j += 4) section(j, std::string(french ? "COUPLE\t" : "STATION\t") + FormatNumber(j, kSignedWholePattern) + " ");
+    for (int j = 1; j <= kLastStation; j += 4) section(j, std::string(french ? "COUPLE\t" : "STATION\t") + FormatNumber(j, kSignedWholePattern) + " ");
     section(kBowPoint, french ? "ETRAVE" : "STEM");
     out.Line("EOF");
 }

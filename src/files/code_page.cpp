@@ -60,7 +60,9 @@ std::string ToWindows1252(std::string_view utf8) {
             c = (c << 6) | (cb & 0x3F);
         }
         if (!ok) { out += '?'; ++i; continue; }
-        out += EncodeOne(c);
+        // An overlong form ("\xC0\xAF" for '/') names no character of its own.
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        out += c < kShortest[extra] ? '?' : EncodeOne(c);
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;

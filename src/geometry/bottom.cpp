@@ -166,7 +166,7 @@ void ComputeBottomPoints(HullDesign& d) {
 }
 
 void ComputeBottomLines(HullDesign& d) {
-    for (int i = 0; i <= 81; ++i) {
+    for (int i = kSternPoint; i <= kLastStation; ++i) {
         for (int r = 0; r <= 1; ++r) {
             d.bottomLineX(r, i) = d.X(r, i);
             d.bottomLineY(r, i) = d.Y(r, i);
@@ -182,9 +182,9 @@ void ComputeBottomLines(HullDesign& d) {
     d.bottomLineX(0, 82) = xk;
     d.bottomLineY(0, 82) = yk;
     d.bottomLineZ(0, 82) = BottomHeight(d, xk, yk);
-    d.bottomLineX(1, 82) = (d.X(1, 81) + d.X(1, 82)) / 2;
-    d.bottomLineY(1, 82) = (d.Y(1, 81) + d.Y(1, 82)) / 2;
-    d.bottomLineZ(1, 82) = (d.Z(1, 81) + d.Z(1, 82)) / 2;
+    d.bottomLineX(1, kBowPoint) = (d.X(1, kLastStation) + d.X(1, kBowPoint)) / 2;
+    d.bottomLineY(1, kBowPoint) = (d.Y(1, kLastStation) + d.Y(1, kBowPoint)) / 2;
+    d.bottomLineZ(1, kBowPoint) = (d.Z(1, kLastStation) + d.Z(1, kBowPoint)) / 2;
 
     // Point 83: the chine's bow end on both rows.
     for (int r = 0; r <= 1; ++r) {

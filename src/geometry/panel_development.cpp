@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <vector>
 
+#include "app/numeric.h"
 #include "geometry/plane_angles.h"
 
 namespace bravik {
@@ -48,8 +48,8 @@ void Step(double fromX, double fromY, double theta, double turn, double c, doubl
 // a quarter turn for an upright chord, none for a chord of zero length.
 double ChordTurn(double dy, double dx) {
     if (dx != 0) return std::atan(dy / dx);
-    if (dy > 0) return std::numbers::pi / 2;
-    if (dy < 0) return -std::numbers::pi / 2;
+    if (dy > 0) return kPi / 2;
+    if (dy < 0) return -kPi / 2;
     return 0;
 }
 

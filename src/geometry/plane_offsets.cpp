@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/numeric.h"
 #include "geometry/plane_angles.h"
 
 namespace bravik {
@@ -29,15 +30,14 @@ Point2 OffsetPerpendicular(Point2 p1, Point2 p2, double d) {
 }
 
 Point2 RotateAbout(Point2 p1, Point2 p2, double theta) {
-    constexpr double kPi = 3.14159265358979;
-    constexpr double kHalfPi = 1.570796326794895;
+    constexpr double kHalfPi = kPi15Digits / 2;
     const double length = std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y));
     double phi;   // direction from P2 to P1
     if (p1.x == p2.x) {
         phi = p1.y > p2.y ? kHalfPi : (p1.y < p2.y ? -kHalfPi : 0);
     } else {
         phi = std::atan((p1.y - p2.y) / (p1.x - p2.x));
-        if (p1.x < p2.x) phi += kPi;
+        if (p1.x < p2.x) phi += kPi15Digits;
     }
     return {p2.x + length * std::cos(theta + phi), p2.y + length * std::sin(theta + phi)};
 }

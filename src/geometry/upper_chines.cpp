@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "geometry/bottom.h"
 #include "app/numeric.h"
@@ -11,7 +10,7 @@ namespace bravik {
 
 namespace {
 
-constexpr double kRightAngle = std::numbers::pi / 2;
+constexpr double kRightAngle = kPi / 2;
 constexpr double kDegreesPerRadian = 57.2957795130823;
 
 // Half-breadth change of plank k per unit of height in a transverse section.
@@ -206,7 +205,7 @@ void ComputeLinePoints(HullDesign& d, int n, const PointProgress& progress) {
     const double stern = d.sternX(n), bow = d.lineLength(n);
     Report(progress, 0);
     SetPoint(d, n, 0, stern);
-    for (int i = 1; i <= 81; ++i) {
+    for (int i = kFirstStation; i <= kLastStation; ++i) {
         Report(progress, i);
         double x = d.X(0, i);
         if (x > bow)
@@ -237,7 +236,7 @@ void ComputeChineAngles(HullDesign& d, int n, const PointProgress& progress) {
             // does not exist.
             d.chineAngle(1, i) = d.plankAngle(2) < d.plankAngle(1)
                                      ? kRightAngle
-                                     : d.plankAngle(1) * std::numbers::pi / 180 - slope;
+                                     : d.plankAngle(1) * kPi / 180 - slope;
         }
         return;
     }

@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "app/number_text.h"
+#include "app/numeric.h"
 #include "geometry/upper_chines.h"
-#include "screens/return_to_board.h"
 #include "screens/absurd_lines.h"
+#include "screens/return_to_board.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr Colour kLightCyan = Rgb(192, 255, 255);
 constexpr Colour kLightYellow = Rgb(255, 255, 192);
 constexpr Colour kLightRed = Rgb(255, 192, 192);
@@ -70,7 +70,7 @@ double bouchain3::PlankWidth(int k, double rise, double exponent) const {
     const int a = d.lastLine - 1;
     double verticalShare = 0;
     for (int i = 1; i <= a; ++i)
-        verticalShare += std::sin(d.plankAngle(i) * kPi / 180) * std::pow(static_cast<double>(i) / a, exponent);
+        verticalShare += std::sin(d.plankAngle(i) * kPi15Digits / 180) * std::pow(static_cast<double>(i) / a, exponent);
     return rise * std::pow(static_cast<double>(k) / a, exponent) / verticalShare;
 }
 
@@ -134,7 +134,7 @@ void bouchain3::PlaceAndComputeChines() {
     // lands on the sheer heights.
     for (int j = 2; j <= d.lastLine; ++j) {
         Progress("Positioning chine " + PlainNumberText(j), Label3.backColour);
-        const double t = d.plankAngle(j - 1) * kPi / 180;
+        const double t = d.plankAngle(j - 1) * kPi15Digits / 180;
         const auto place = [&](double w, LineArray& height, LineArray& halfWidth) {
             height(j) = height(j - 1) + std::sin(t) * w;
             halfWidth(j) = halfWidth(j - 1) + std::cos(t) * w;

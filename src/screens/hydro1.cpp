@@ -3,8 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/number_text.h"
 #include "app/number_pattern.h"
+#include "app/number_text.h"
+#include "app/numeric.h"
 #include "geometry/hydrostatics.h"
 #include "screens/screen_box.h"
 
@@ -12,8 +13,6 @@ namespace bravik {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-constexpr int kEnter = 13;
 
 std::string Three(double v) { return FormatLocaleNumber(v, "0.000"); }
 
@@ -74,7 +73,7 @@ void hydro1::Form_Activate() {
         Text1[1].text = Three(d.lineLength(0) / 100);
         SelectOption(1);
     }
-    Text3[0].text = FormatLocaleNumber(d.pitchAngle * 180 / kPi, "0.0");
+    Text3[0].text = FormatLocaleNumber(d.pitchAngle * 180 / kPi15Digits, "0.0");
     Calcul1_Click();
 }
 
@@ -84,7 +83,7 @@ void hydro1::Option1_Click(int index) {
 }
 
 void hydro1::Text1_KeyPress(int index, int key) {
-    if (key != kEnter) return;
+    if (key != kEnterKey) return;
     SelectOption(index);
     Calcul1_Click();
 }
@@ -139,7 +138,7 @@ void hydro1::Calcul1_Click() {
         ui_.Refresh(Form::hydro1);
         return;
     }
-    d.pitchAngle = pitch * kPi / 180;
+    d.pitchAngle = pitch * kPi15Digits / 180;
     d.targetDisplacement = displacement;
 
     Hydrostatics h;
@@ -159,7 +158,7 @@ void hydro1::Calcul1_Click() {
         Text1[0].text = Three(h.V);
         d.totalMass = 1000 * h.V;
         Text1[1].text = Three(h.z);
-        Text3[0].text = FormatLocaleNumber(d.pitchAngle * 180 / kPi, "0.0");
+        Text3[0].text = FormatLocaleNumber(d.pitchAngle * 180 / kPi15Digits, "0.0");
     }
     lastResult = h;
     ShowStatus(h.status, h.Awp);

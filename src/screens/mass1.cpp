@@ -11,7 +11,6 @@ namespace bravik {
 
 namespace {
 
-constexpr int kEnter = 13;
 const std::string kBlank = " ";   // an emptied box holds a single space
 constexpr int kPanelRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 21, 22, 23, 24};
 constexpr int kEquipmentRows[] = {13, 14, 15, 16, 17, 18};
@@ -125,7 +124,7 @@ void mass1::Calcul1_Click() {
 }
 
 void mass1::KeyPress(int key) {
-    if (key == kEnter) RecomputeBudget();
+    if (key == kEnterKey) RecomputeBudget();
 }
 void mass1::Text1_KeyPress(int, int key) { KeyPress(key); }
 void mass1::Text2_KeyPress(int, int key) { KeyPress(key); }

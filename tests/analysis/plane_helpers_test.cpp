@@ -4,27 +4,26 @@
 
 #include <cmath>
 
+#include "app/numeric.h"
 #include "geometry/plane_angles.h"
 #include "geometry/plane_offsets.h"
 
 namespace bravik {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 TEST(PlaneAngles, TriangleAngles) {
     struct Case {
         double a, b, c, A, B, C;
     };
-    const double third = kPi / 3;
+    const double third = kPi15Digits / 3;
     const Case cases[] = {
-        {3, 4, 5, std::atan2(3, 4), std::atan2(4, 3), kPi / 2},   // right angle opposite 5
+        {3, 4, 5, std::atan2(3, 4), std::atan2(4, 3), kPi15Digits / 2},   // right angle opposite 5
         {1, 1, 1, third, third, third},
         {0, 0, 0, third, third, third},                           // no perimeter: equilateral
-        {2, 1, 1, kPi, 0, 0},                                     // collinear, each side longest in turn
-        {1, 2, 1, 0, kPi, 0},
-        {1, 1, 2, 0, 0, kPi},
-        {2, 1, 1 + 1e-8, kPi, 0, 0},                              // within 1e-7 of flat
+        {2, 1, 1, kPi15Digits, 0, 0},                                     // collinear, each side longest in turn
+        {1, 2, 1, 0, kPi15Digits, 0},
+        {1, 1, 2, 0, 0, kPi15Digits},
+        {2, 1, 1 + 1e-8, kPi15Digits, 0, 0},                              // within 1e-7 of flat
     };
     for (const Case& c : cases) {
         const TriangleCorners t = TriangleAngles(c.a, c.b, c.c);
@@ -39,12 +38,12 @@ TEST(PlaneAngles, DirectionAngleCoversTheFullTurn) {
         double x2, y2, expected;
     };
     const Case cases[] = {
-        {1, 0, 0},           {1, 1, kPi / 4},         {0, 1, 1.570796326795},
-        {-1, 1, 3 * kPi / 4}, {-1, 0, 3.14159265359}, {-1, -1, 5 * kPi / 4},
-        {0, -1, 4.712388980385}, {1, -1, 7 * kPi / 4}, {0, 0, 0},
+        {1, 0, 0},           {1, 1, kPi15Digits / 4},         {0, 1, 1.570796326795},
+        {-1, 1, 3 * kPi15Digits / 4}, {-1, 0, 3.14159265359}, {-1, -1, 5 * kPi15Digits / 4},
+        {0, -1, 4.712388980385}, {1, -1, 7 * kPi15Digits / 4}, {0, 0, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(DirectionAngle(0, 0, c.x2, c.y2), c.expected, 1e-11) << c.x2 << " " << c.y2;
-    EXPECT_NEAR(DirectionAngle(2, 3, 3, 4), kPi / 4, 1e-11);
+    EXPECT_NEAR(DirectionAngle(2, 3, 3, 4), kPi15Digits / 4, 1e-11);
     EXPECT_NEAR(AtnDeg(1), 45, 1e-9);
     EXPECT_NEAR(AtnDeg(-std::sqrt(3.0)), -60, 1e-9);
 }
@@ -92,10 +91,10 @@ TEST(PlaneOffsets, PerpendicularAndRotation) {
         Point2 expected;
     };
     const Case cases[] = {
-        {{2, 1}, {1, 1}, kPi / 2, {1, 2}},
-        {{1, 3}, {1, 1}, kPi / 2, {-1, 1}},     // straight above the centre
-        {{1, -1}, {1, 1}, kPi, {1, 3}},         // straight below
-        {{0, 1}, {1, 1}, -kPi / 2, {1, 2}},     // to the left of the centre
+        {{2, 1}, {1, 1}, kPi15Digits / 2, {1, 2}},
+        {{1, 3}, {1, 1}, kPi15Digits / 2, {-1, 1}},     // straight above the centre
+        {{1, -1}, {1, 1}, kPi15Digits, {1, 3}},         // straight below
+        {{0, 1}, {1, 1}, -kPi15Digits / 2, {1, 2}},     // to the left of the centre
         {{1, 1}, {1, 1}, 1.0, {1, 1}},          // the centre itself stays
     };
     for (const Case& c : cases) {

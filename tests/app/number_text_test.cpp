@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/number_text.h"
+#include "decimal_separator.h"
 
 namespace bravik {
 namespace {
@@ -96,9 +97,11 @@ TEST(RoundHalfEven, TiesGoToEven) {
 }
 
 TEST(LocaleSeparator, IsInjectable) {
-    SetLocaleDecimalSeparator(',');
-    EXPECT_EQ(WithLocaleSeparator("1.25"), "1,25");
-    SetLocaleDecimalSeparator('.');
+    {
+        testing::ScopedDecimalSeparator comma(',');
+        EXPECT_EQ(WithLocaleSeparator("1.25"), "1,25");
+    }
+    EXPECT_EQ(LocaleDecimalSeparator(), '.') << "put back when the scope ends";
     EXPECT_EQ(WithLocaleSeparator("1.25"), "1.25");
 }
 

@@ -271,7 +271,9 @@ TEST(DrawingBoard, MenuTreeListsEveryEntryOnceUnderItsMenu) {
         }
         EXPECT_TRUE(seen.insert(&(b.*item.entry)).second) << item.name;
         if (item.level == 1) submenu = item.name;
-        if (item.level == 2) EXPECT_TRUE(submenu == "fmenu_Save" || submenu == "fmenu_Print") << item.name;
+        if (item.level == 2) {
+            EXPECT_TRUE(submenu == "fmenu_Save" || submenu == "fmenu_Print") << item.name;
+        }
         for (std::int16_t language : {kFrench, kEnglish}) {
             t->app.Language = language;
             b.Form_Activate();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/number_text.h"
+#include "decimal_separator.h"
 
 namespace bravik {
 namespace {
@@ -70,9 +71,10 @@ TEST(DxfWriter, SameBytesUnderACommaLocale) {
         return out.Bytes();
     };
     const std::string point = write();
-    SetLocaleDecimalSeparator(',');
-    const std::string comma = write();
-    SetLocaleDecimalSeparator('.');
+    const std::string comma = [&] {
+        testing::ScopedDecimalSeparator separator(',');
+        return write();
+    }();
     EXPECT_EQ(comma, point);
     EXPECT_NE(point.find(" 3.1416 \r\n"), std::string::npos);
 }

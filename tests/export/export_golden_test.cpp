@@ -15,6 +15,7 @@
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
 #include "golden.h"
+#include "decimal_separator.h"
 
 namespace bravik {
 namespace {
@@ -78,9 +79,10 @@ TEST(ExportGolden, DefaultHullFilesMatchTheirGoldenFiles) {
 
 TEST(ExportGolden, CommaLocaleChangesOnlyTheXyzListings) {
     const auto point = AllExports();
-    SetLocaleDecimalSeparator(',');
-    const auto comma = AllExports();
-    SetLocaleDecimalSeparator('.');
+    const auto comma = [] {
+        testing::ScopedDecimalSeparator separator(',');
+        return AllExports();
+    }();
     ASSERT_EQ(point.size(), comma.size());
     for (std::size_t f = 0; f < point.size(); ++f) {
         const std::string& name = point[f].first;

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <sstream>
 
 #include "default_hull.h"
 #include "dxf_polylines.h"
+#include "export/development_dxf.h"
 #include "export/lines_dxf.h"
 #include "export/lines_xyz.h"
 #include "export/vrml.h"
@@ -133,6 +136,34 @@ TEST(LinesXyz, FrenchTitles) {
     EXPECT_EQ(lines[sections + 17], "QUILLE");
     EXPECT_EQ(lines[sections + 21 * 34], "COUPLE\t 81 ");
     EXPECT_EQ(lines[sections + 22 * 34], "ETRAVE");
+}
+
+TEST(LinesExports, DrawTheSectionsOfTheLinesAsTheyStand) {
+    // Sections that another command left behind (here scribbled over) do not
+    // reach a line export: each computes the sections of the lines it writes.
+    const HullDesign& d = Hull();
+    auto stale = std::make_unique<HullDesign>(d);
+    stale->sectionX.Fill(7);
+    stale->sectionY.Fill(-1);
+    stale->sectionZ(41, 12) = 99;
+    const std::function<void(const HullDesign&, TextFileWriter&)> writers[] = {
+        WriteLines2dDxf,
+        WriteLines3dDxf,
+        [](const HullDesign& h, TextFileWriter& o) { WriteLinesXyz(h, kEnglish, o); },
+    };
+    for (const auto& write : writers)
+        EXPECT_EQ(Bytes([&](TextFileWriter& o) { write(*stale, o); }), Bytes([&](TextFileWriter& o) { write(d, o); }));
+}
+
+TEST(DevelopmentDxf, DevelopsOnACopyAndLeavesTheRecordAsItWas) {
+    // The record is const for the writers: the outline a Develop left in it
+    // stays, and writing twice gives the same bytes.
+    const HullDesign& d = Hull();
+    const auto planks = [&] { return Bytes([&](TextFileWriter& o) { WritePlanksDxfFile(d, 4, true, o); }); };
+    const auto decks = [&] { return Bytes([&](TextFileWriter& o) { WriteDecksDxfFile(d, 5, o); }); };
+    const std::string first = planks() + decks();
+    EXPECT_EQ(planks() + decks(), first);
+    EXPECT_EQ(d.devLowerX, testing::DefaultHull().devLowerX);
 }
 
 TEST(Vrml, OneClosedMeshPerPlank) {

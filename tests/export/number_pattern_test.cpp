@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/number_text.h"
+#include "decimal_separator.h"
 
 namespace bravik {
 namespace {
@@ -77,10 +78,11 @@ TEST(NumberPattern, NonFiniteValuesAreWrittenAsZero) {
 }
 
 TEST(NumberPattern, LocaleVariantUsesTheUsersSeparator) {
-    SetLocaleDecimalSeparator(',');
-    EXPECT_EQ(FormatLocaleNumber(-0.25, " +0.##0 ; -0.##0 "), " -0,250 ");
-    EXPECT_EQ(FormatNumber(-0.25, " +0.##0 ; -0.##0 "), " -0.250 ");
-    SetLocaleDecimalSeparator('.');
+    {
+        testing::ScopedDecimalSeparator comma(',');
+        EXPECT_EQ(FormatLocaleNumber(-0.25, " +0.##0 ; -0.##0 "), " -0,250 ");
+        EXPECT_EQ(FormatNumber(-0.25, " +0.##0 ; -0.##0 "), " -0.250 ");
+    }
     EXPECT_EQ(FormatLocaleNumber(-0.25, " +0.##0 ; -0.##0 "), " -0.250 ");
 }
 

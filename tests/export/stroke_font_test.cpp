@@ -60,7 +60,7 @@ TEST(StrokeFont, UnknownCharactersDrawTheSubstituteMarkAndAdvance) {
     for (std::size_t c = 0; c < marks.size(); ++c) {
         ASSERT_EQ(marks[c].size(), mark.size());
         for (std::size_t i = 0; i < mark.size(); ++i) {
-            EXPECT_DOUBLE_EQ(marks[c][i].x, mark[i].x + 16.0 * c);
+            EXPECT_DOUBLE_EQ(marks[c][i].x, mark[i].x + 16.0 * static_cast<double>(c));
             EXPECT_DOUBLE_EQ(marks[c][i].y, mark[i].y);
         }
     }

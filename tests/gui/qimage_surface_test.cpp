@@ -101,8 +101,8 @@ TEST_P(BoardPicture, EveryLineShowsAtItsPlaceInItsColour) {
 INSTANTIATE_TEST_SUITE_P(Screens, BoardPicture,
                          ::testing::Values(Screen{1000, 600, 96, 1}, Screen{1000, 600, 96, 2},
                                            Screen{900, 500, 144, 1.5}),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
-                             const Screen& s = info.param;
+                         [](const ::testing::TestParamInfo<Screen>& param) {
+                             const Screen& s = param.param;
                              return "dpi" + std::to_string(int(s.dpi)) + "_ratio" + std::to_string(int(s.ratio * 10));
                          });
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/application.h"
@@ -14,18 +15,19 @@
 #include "geometry/bottom.h"
 #include "recording_ui.h"
 #include "scripted_dialogs.h"
+#include "decimal_separator.h"
 
 namespace bravik {
 
 class ScreenTest : public ::testing::TestWithParam<char> {
 protected:
     void SetUp() override {
-        SetLocaleDecimalSeparator(GetParam());
+        separator_.emplace(GetParam());
         app.Language = kEnglish;
         ResetToDefaults(app.design);
         board.Connect(app, ui, dialogs, plan1);
     }
-    void TearDown() override { SetLocaleDecimalSeparator('.'); }
+    void TearDown() override { separator_.reset(); }
 
     // The default 6 m hull with its bottom computed, as after a first validation.
     void ComputeDefaultBottom() {
@@ -36,6 +38,7 @@ protected:
     // A number as the screens fill their boxes under the current locale.
     static std::string Local(const std::string& pointText) { return WithLocaleSeparator(pointText); }
 
+    std::optional<testing::ScopedDecimalSeparator> separator_;
     Application app;
     testing::RecordingUi ui;
     testing::ScriptedDialogs dialogs;

@@ -22,8 +22,10 @@ struct DeactivatingUi : testing::RecordingUi {
         RecordingUi::Hide(form);
         if (form == Form::bouchain1 || form == Form::bouchain2) {
             ++hides;
-            if (hides > 10) FAIL() << "Hide re-entered without end";
-            else if (deactivate) deactivate();
+            if (hides > 10)
+                FAIL() << "Hide re-entered without end";
+            else if (deactivate)
+                deactivate();
         }
     }
 };
@@ -66,7 +68,7 @@ TEST_P(ScreenHidingTest, LeavingTheScreenStillValidates) {
     bottom.Text1[0].text = "0";
     bottom.Form_Deactivate();
     EXPECT_EQ(hidingUi.hides, 0) << "a refused validation keeps the screen";
-    bottom.Form_Deactivate();   // the corrected length now stands
+    bottom.Form_Deactivate();  // the corrected length now stands
     EXPECT_EQ(hidingUi.hides, 1);
 }
 
