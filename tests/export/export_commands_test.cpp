@@ -156,7 +156,7 @@ TEST_F(ExportCommand, FailedWriteShowsOneMessageAndLeavesNoPartialFile) {
         InjectWriteFailureAfter(std::nullopt);
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         EXPECT_EQ(dialogs_.messages[0].title, c.failureTitle);
-        EXPECT_EQ(dialogs_.messages[0].text, "No space left on device");
+        EXPECT_EQ(dialogs_.messages[0].text, "Cannot write " + Path("earlier.dxf") + ": No space left on device");
         EXPECT_EQ(dialogs_.messages[0].kind, MessageKind::error);
         EXPECT_FALSE(ui_.Saw("focus dessin.Cancel"));
         EXPECT_EQ(ui_.pointer, MousePointer::Default);
