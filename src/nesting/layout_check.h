@@ -15,8 +15,9 @@
 namespace bravik {
 
 // How far a checked layout may miss an edge or the gap, in mm: the nesting
-// works on a grid of micrometres.
-inline constexpr double kLayoutTolerance = 0.01;
+// works on a grid of 0.02 mm, and outlines and their grown envelopes are
+// each rounded to it. A tenth of a millimetre is far inside any saw cut.
+inline constexpr double kLayoutTolerance = 0.1;
 
 void CheckLayout(const std::vector<NestPart>& parts, const Layout& layout, const StockSettings& stock);
 

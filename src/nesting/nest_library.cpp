@@ -16,12 +16,15 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// The library works on integers: micrometres.
-constexpr double kUnitsPerMm = 1000;
+// The library works on integers: fiftieths of a millimetre. Its exact
+// segment intersections multiply three coordinates in 64 bits, so every
+// coordinate must stay below about two million units: at this grid that is
+// a blank of 40 m, longer than ten of the longest sheets joined.
+constexpr double kUnitsPerMm = 50;
 // Pieces are nested grown by half the gap, and the bin grown by half the
 // gap and this slack: the library wants pieces strictly inside, and an
 // exact fit must stay possible.
-constexpr double kSlackMm = 0.002;
+constexpr double kSlackMm = 1 / kUnitsPerMm;
 
 libnest2d::Coord ToUnits(double mm) { return static_cast<libnest2d::Coord>(std::llround(mm * kUnitsPerMm)); }
 
