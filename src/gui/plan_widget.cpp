@@ -50,7 +50,8 @@ void PlanWidget::Forward(QMouseEvent* event, const char* name, void (dessin::*ha
                          int button) {
     const QPointF at = UserPoint(event->position());
     const int shift = ShiftState(event->modifiers());
-    run_(name, [this, handler, button, shift, at] { (board_.*handler)(button, shift, at.x(), at.y()); });
+    dessin& board = board_;
+    run_(name, [&board, handler, button, shift, at] { (board.*handler)(button, shift, at.x(), at.y()); });
 }
 
 void PlanWidget::mousePressEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseDown", &dessin::Plan1_MouseDown, ButtonCode(e->button())); }
