@@ -118,6 +118,15 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
             {"mode", hydro.mode == 0 ? "displacement" : "waterline"},
         };
         j["hydrostatics"].update(HydrostaticsTablesJson(d));
+        json trims = json::array();
+        int passes = 0;
+        for (const TrimStep& t : hydro.trimSteps) {
+            trims.push_back({{"pitch", t.pitch}, {"passes", t.passes}, {"waterlineZ", t.z}, {"volume", t.V},
+                             {"centreX", t.buoyancyX}});
+            passes += t.passes;
+        }
+        j["hydrostatics"]["passes"] = passes;
+        j["hydrostatics"]["trims"] = trims;
     } else {
         j["hydrostatics"] = nullptr;
     }

@@ -2,10 +2,12 @@
 // The computed design as JSON for scripts and spreadsheets.
 
 #include <string>
+#include <vector>
 
 #include "accuracy/development_accuracy.h"
 #include "app/hull_design.h"
 #include "cli/nesting_dump.h"
+#include "geometry/hydrostatics.h"
 
 namespace bravik::cli {
 
@@ -17,6 +19,7 @@ struct HydroResult {
     double waterlineZ = 0;       // m, at X = 0
     int status = -1;
     int mode = 0;                // 0 waterline for a displacement, 1 displacement under a waterline
+    std::vector<TrimStep> trimSteps;   // every search the screen made, in order
 };
 
 // Writes the dump atomically. Develops every panel on the way (the

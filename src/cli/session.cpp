@@ -566,7 +566,7 @@ constexpr MassBox kMassBoxes[] = {
 HydroResult Result(const hydro1& screen) {
     const auto& r = screen.lastResult;
     if (!r) return {};
-    return {true, r->V, r->Awp, r->z, r->status, screen.computeMode};
+    return {true, r->V, r->Awp, r->z, r->status, screen.computeMode, r->trimSteps};
 }
 
 }  // namespace

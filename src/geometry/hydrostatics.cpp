@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/immersed_section.h"
 
@@ -15,6 +16,7 @@ constexpr int kMaxTrimSteps = 30;
 // Everything a pass leaves behind, so that a rejected pass can be undone.
 struct KeptPass {
     double z = 0;
+    int passes = 0;   // passes over the stations, the first at the starting height included
     HullIntegral sums;
     decltype(HullDesign::waterlineX) waterlineX, waterlineY, waterlineZ, sectionArea, sectionCentreZ;
 
@@ -45,7 +47,7 @@ Hydrostatics Results(HullDesign& d, double z, const HullIntegral& r) {
     } else {
         d.buoyancyX = d.buoyancyY = d.buoyancyZ = 0;
     }
-    return {z, r.V, r.Awp, r.deckUnder ? int(d.lastLine) : r.status};
+    return {z, r.V, r.Awp, r.deckUnder ? int(d.lastLine) : r.status, {}};
 }
 
 // Secant-like search of the waterline height for targetDisplacement at the
@@ -61,7 +63,9 @@ KeptPass SearchWaterline(HullDesign& d, double z, const WaterlineProgress& progr
     double dz = firstArea > 0 ? (Vt - kept.sums.V) * 0.3 / firstArea : 0;
     float relax = 0.85f;
 
+    int passes = 1;
     for (int pass = 0; pass < kMaxSearchPasses; ++pass) {
+        ++passes;
         z = kept.z + dz;
         HullIntegral r = IntegrateHull(d, z, true);
         if (progress) progress(z);
@@ -88,6 +92,7 @@ KeptPass SearchWaterline(HullDesign& d, double z, const WaterlineProgress& progr
         relax = ScaledRelax(relax, 1.05);
     }
     kept.PutBack(d);
+    kept.passes = passes;
     return kept;
 }
 
@@ -124,7 +129,9 @@ HullIntegral IntegrateHull(HullDesign& d, double z, bool useWaterlineX) {
 }
 
 Hydrostatics SolveWaterlineForZ(HullDesign& d, double z) {
-    return Results(d, z, IntegrateHull(d, z, false));
+    Hydrostatics h = Results(d, z, IntegrateHull(d, z, false));
+    h.trimSteps = {{d.pitchAngle, 1, h.z, h.V, d.buoyancyX}};
+    return h;
 }
 
 Hydrostatics SolveWaterlineForDisplacement(HullDesign& d, double z0, const WaterlineProgress& progress) {
@@ -134,11 +141,13 @@ Hydrostatics SolveWaterlineForDisplacement(HullDesign& d, double z0, const Water
     double pitchStep = -0.03;
     double z = z0;
     Hydrostatics result;
+    std::vector<TrimStep> steps;
 
     for (int trims = 1;; ++trims) {
         const KeptPass kept = SearchWaterline(d, z, progress);
         z = kept.z;
         result = Results(d, z, kept.sums);
+        steps.push_back({d.pitchAngle, kept.passes, result.z, result.V, d.buoyancyX});
 
         // Trim by the bow when the centre of displacement lies aft of the
         // mass centre, by the stern otherwise; the step shrinks each time
@@ -152,6 +161,7 @@ Hydrostatics SolveWaterlineForDisplacement(HullDesign& d, double z0, const Water
         }
         d.pitchAngle += t;
     }
+    result.trimSteps = std::move(steps);
     return result;
 }
 

@@ -7,6 +7,7 @@
 // add nothing.
 
 #include <functional>
+#include <vector>
 
 #include "app/hull_design.h"
 
@@ -28,6 +29,17 @@ struct HullIntegral {
 // waterlineX/Y/Z, sectionArea and sectionCentreZ.
 HullIntegral IntegrateHull(HullDesign& d, double z, bool useWaterlineX);
 
+// One search of the waterline at one pitch: the pitch it was made at, the
+// passes over the stations it took (the first at the starting height
+// included) and where it ended.
+struct TrimStep {
+    double pitch = 0;      // radians
+    int passes = 0;
+    double z = 0;          // waterline height at X = 0, m
+    double V = 0;          // displacement, m³
+    double buoyancyX = 0;  // centre of displacement, m
+};
+
 // What a solver leaves besides the record's centre of displacement, pitch
 // and station tables, all of which describe this same waterline.
 struct Hydrostatics {
@@ -35,6 +47,9 @@ struct Hydrostatics {
     double V = 0;      // displacement, m³
     double Awp = 0;    // waterplane area, m²
     int status = -1;   // highest wet line; lastLine when the deck is under; -1 dry
+    // Every search made, in order: one for a given waterline, one per trim
+    // step for a displacement.
+    std::vector<TrimStep> trimSteps;
 };
 
 // Told the waterline height after every pass of a displacement search.

@@ -151,6 +151,34 @@ TEST_F(CliTest, DumpIsTheCompleteRecord) {
     EXPECT_EQ(hydro["mode"], "waterline");
     EXPECT_EQ(hydro["stations"]["waterlineZ"].size(), 83u);
     EXPECT_EQ(hydro["stations"]["waterlineZ"][1].get<double>(), 0.1) << "point 1 stands at X = 0";
+    ASSERT_EQ(hydro["trims"].size(), 1u) << "a given waterline is one pass";
+    EXPECT_EQ(hydro["passes"], 1);
+}
+
+TEST_F(CliTest, DumpListsEverySearchOfADisplacementAndItsTrims) {
+    const auto r = RunCommands({"planks", "mass bottom=12 engine=150 engine-x=1.2", "hydro displacement=0.9",
+                                "dump " + Path("hull.json")});
+    ASSERT_EQ(r.code, 0) << r.log;
+    const auto hydro = nlohmann::json::parse(ReadFile(Path("hull.json")))["hydrostatics"];
+    const auto& trims = hydro["trims"];
+    ASSERT_GE(trims.size(), 2u) << "a known mass centre off the centre of displacement trims the hull";
+    int passes = 0;
+    for (std::size_t i = 0; i < trims.size(); ++i) {
+        const int p = trims[i]["passes"];
+        EXPECT_GE(p, 2) << i;
+        EXPECT_LE(p, 31) << i;
+        passes += p;
+        if (i > 0) {
+            EXPECT_NE(trims[i]["pitch"], trims[i - 1]["pitch"]) << i;
+        }
+    }
+    EXPECT_EQ(hydro["passes"], passes);
+    // The last search is the result shown.
+    const auto& last = trims.back();
+    EXPECT_EQ(last["pitch"], hydro["pitch"]);
+    EXPECT_EQ(last["waterlineZ"], hydro["waterlineZ"]);
+    EXPECT_EQ(last["volume"], hydro["volume"]);
+    EXPECT_EQ(last["centreX"], hydro["centre"]["X"]);
 }
 
 TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
