@@ -1,5 +1,7 @@
+#include "app/program_name.h"
 #include "gui/desktop_program.h"
 
+#include <utility>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -152,9 +154,20 @@ void DesktopProgram::RunEvent(std::string_view event, const std::function<void()
     ++eventDepth_;
     bravik::RunEvent(app_, *this, event, handler);
     --eventDepth_;
+    ShowRefusals();
     // A whole user action is one step, with every screen it went through.
     if (eventDepth_ == 0) RecordHistory();
     RefreshVisible();
+}
+
+// A definition screen that refused lines out of all proportion keeps the
+// design as it was and says why, once.
+void DesktopProgram::ShowRefusals() {
+    for (std::string* refusal : {&bottom_.refusal, &planks_.refusal, &autoPlanks_.refusal}) {
+        if (refusal->empty()) continue;
+        const std::string text = std::exchange(*refusal, std::string());
+        dialogs_.MessageBox(MessageKind::error, text, kProgramName);
+    }
 }
 
 void DesktopProgram::RecordHistory() { history_.Record(app_.design); }

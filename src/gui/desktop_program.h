@@ -107,6 +107,7 @@ private:
     void RememberFolder(const std::string& path);
     std::string StartFolder(const FileDialogRequest& request) const;
     void RecordHistory();
+    void ShowRefusals();
 
     Dialogs& dialogs_;
     Application app_;

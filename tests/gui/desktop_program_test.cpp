@@ -220,6 +220,32 @@ TEST_F(DesktopProgramTest, TheHullNameBoxActsOnEnter) {
     }
 }
 
+TEST_F(DesktopProgramTest, LinesOutOfAllProportionAreRefusedWithAMessageThatSaysWhy) {
+    CreateDefaultHull();
+    const double sheerX = program_->App().design.X(program_->App().design.lastLine, 82);
+    const std::vector<std::pair<std::string, QString>> absurd = {
+        {"Text0", "4"},    {"Text1_0", "45"},  {"Text2_0", "85"}, {"Text2_1", "3"},
+        {"Text2_2", "1.05"}, {"Text2_3", "1.1"}, {"Text4", "0"},
+    };
+    WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
+        std::vector<QString> typed;
+        for (const auto& [box, text] : absurd) typed.push_back(Find<QLineEdit>(Form::bouchain3, box)->text());
+        for (const auto& [box, text] : absurd) Type(Form::bouchain3, box, text);
+        Press(Form::bouchain3, "Valider");
+        ASSERT_EQ(dialogs_.messages.size(), 1u);
+        EXPECT_EQ(dialogs_.messages[0].kind, MessageKind::error);
+        EXPECT_NE(dialogs_.messages[0].text.find("Line 4 leaves the hull's envelope"), std::string::npos)
+            << dialogs_.messages[0].text;
+        EXPECT_TRUE(program_->Visible(Form::bouchain3)) << "the screen stays for a correction";
+        EXPECT_EQ(program_->App().design.X(program_->App().design.lastLine, 82), sheerX) << "the design stays";
+        // Back to what the screen showed: accepted, and nothing more is said.
+        for (std::size_t i = 0; i < absurd.size(); ++i) Type(Form::bouchain3, absurd[i].first, typed[i]);
+        Press(Form::bouchain3, "Valider");
+    });
+    EXPECT_FALSE(program_->Visible(Form::bouchain3));
+    EXPECT_EQ(dialogs_.messages.size(), 1u);
+}
+
 TEST_F(DesktopProgramTest, AZoomDragChangesTheViewAndLeavesNoRubberBand) {
     CreateDefaultHull();
     ValidatePlanks();
