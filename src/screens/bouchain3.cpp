@@ -45,6 +45,8 @@ void bouchain3::SetCaptions() {
     Label2[2].text = a.Text("Hauteur milieu du livet :", "Middle height of sheer line :");
     Label2[3].text = a.Text("Hauteur arrière du livet :", "Aft height of sheer line :");
     Label4.text = a.Text("Forme d'étrave :", "Stem shape :");
+    // A button the user must press needs a caption: the side-planks screen's.
+    Valider.text = a.Text("Valider", "Validation");
 }
 
 void bouchain3::Form_Activate() {

@@ -33,6 +33,7 @@ protected:
 TEST_P(Bouchain3Test, ActivationShowsTheCurrentPlanking) {
     EXPECT_EQ(automatic.form.text, "Automatic planking");
     EXPECT_EQ(automatic.Label4.text, "Stem shape :");
+    EXPECT_EQ(automatic.Valider.text, "Validation");
     EXPECT_EQ(automatic.Label0[0].text,
               "This screen allows you to automatically place 2 to 20 side planks.\n"
               "The planks will be equispaced between the chine 1 and the sheer line.\n"
@@ -52,6 +53,7 @@ TEST_P(Bouchain3Test, ActivationShowsTheCurrentPlanking) {
     EXPECT_EQ(ui.refreshed, std::vector<Form>{Form::bouchain3});
     EXPECT_EQ(automatic.form.text, "Bordage automatique");
     EXPECT_EQ(automatic.Label2[1].text, "Hauteur avant du livet :");
+    EXPECT_EQ(automatic.Valider.text, "Valider");
 }
 
 TEST_P(Bouchain3Test, CorrectionsAreRefusedOnceAndThenAccepted) {
