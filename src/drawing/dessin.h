@@ -60,6 +60,12 @@ struct dessin {
     Control fmenu_P_Templates, fmenu_P_Calibrate;
     Control fmenu_PSetup, fmenu_Quit;
     Control Hmenu;
+    // Beyond the original menu: Save Nesting DXF and 3D model, and the Tools
+    // menu (development accuracy, accuracy colours on the developments,
+    // nesting on sheets, 3D view). Each follows the enabled state of the
+    // entry named in the menu tree.
+    Control fmenu_S_Nesting, fmenu_S_Model3D;
+    Control tmenu, tmenu_Accuracy, tmenu_DevColours, tmenu_Nesting, tmenu_View3D;
 
     // Index of the definition screen last opened through Command1.
     std::int16_t definitionStage = 0;

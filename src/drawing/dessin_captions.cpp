@@ -32,6 +32,8 @@ void dessin::Form_Activate() {
     set(fmenu_SD_DXF, "Développés DXF", "Development DXF");
     set(fmenu_Station_DXF, "Station DXF", "Station DXF");
     set(fmenu_S_VRML, "VRML", "VRML");
+    set(fmenu_S_Nesting, "DXF d'imbrication", "Nesting DXF");
+    set(fmenu_S_Model3D, "Modèle 3D", "3D model");
     set(fmenu_Print, "Imprimer", "Print");
     set(fmenu_P_Data, "Données", "Data");
     set(fmenu_P_Dessin, "Dessin", "Drawing");
@@ -42,6 +44,11 @@ void dessin::Form_Activate() {
     set(fmenu_P_Calibrate, "Calibration imprimante", "Printer calibration");
     set(fmenu_PSetup, "Choix imprimante", "Printer setup");
     set(fmenu_Quit, "Quitter", "Quit");
+    set(tmenu, "Outils", "Tools");
+    set(tmenu_Accuracy, "Précision des développés", "Development accuracy");
+    set(tmenu_DevColours, "Développés colorés selon la précision", "Colour developments by accuracy");
+    set(tmenu_Nesting, "Imbrication sur panneaux", "Nesting on sheets");
+    set(tmenu_View3D, "Vue 3D", "3D view");
     set(Hmenu, "&Hydro", "&Hydro");
 
     UI().Refresh(Form::dessin);

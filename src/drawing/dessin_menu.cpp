@@ -8,7 +8,7 @@ namespace {
 
 constexpr MenuItem Separator(int level) { return {"", nullptr, level, ""}; }
 
-const std::array<MenuItem, 26> kMenuTree{{
+const std::array<MenuItem, 33> kMenuTree{{
     {"fmenu", &dessin::fmenu, 0, ""},
     {"fmenu_New", &dessin::fmenu_New, 1, "Ctrl+N"},
     {"fmenu_Open", &dessin::fmenu_Open, 1, "Ctrl+O"},
@@ -22,6 +22,8 @@ const std::array<MenuItem, 26> kMenuTree{{
     {"fmenu_SD_DXF", &dessin::fmenu_SD_DXF, 2, ""},
     {"fmenu_Station_DXF", &dessin::fmenu_Station_DXF, 2, ""},
     {"fmenu_S_VRML", &dessin::fmenu_S_VRML, 2, ""},
+    {"fmenu_S_Nesting", &dessin::fmenu_S_Nesting, 2, "", &dessin::fmenu_SD_DXF},
+    {"fmenu_S_Model3D", &dessin::fmenu_S_Model3D, 2, "", &dessin::fmenu_S_VRML},
     Separator(1),
     {"fmenu_Print", &dessin::fmenu_Print, 1, ""},
     {"fmenu_P_Data", &dessin::fmenu_P_Data, 2, ""},
@@ -34,6 +36,11 @@ const std::array<MenuItem, 26> kMenuTree{{
     {"fmenu_PSetup", &dessin::fmenu_PSetup, 1, ""},
     Separator(1),
     {"fmenu_Quit", &dessin::fmenu_Quit, 1, "Ctrl+Q"},
+    {"tmenu", &dessin::tmenu, 0, ""},
+    {"tmenu_Accuracy", &dessin::tmenu_Accuracy, 1, "", &dessin::fmenu_SD_DXF},
+    {"tmenu_DevColours", &dessin::tmenu_DevColours, 1, "", &dessin::fmenu_SD_DXF},
+    {"tmenu_Nesting", &dessin::tmenu_Nesting, 1, "", &dessin::fmenu_SD_DXF},
+    {"tmenu_View3D", &dessin::tmenu_View3D, 1, "", &dessin::fmenu_S_VRML},
     {"Hmenu", &dessin::Hmenu, 0, ""},
 }};
 

@@ -30,8 +30,8 @@ namespace {
 
 using Command = void (*)(Application&, dessin&, Ui&, Dialogs&);
 
-// The menu entries that run a file or export command. The print entries and
-// the printer set-up have none yet: they stay disabled.
+// The menu entries that run a file or export command. The entries beyond
+// them get their handlers from the tool windows (Bind).
 const std::map<std::string, Command>& FileCommands() {
     static const std::map<std::string, Command> commands = {
         {"fmenu_New", fmenu_New_Click},
@@ -101,9 +101,6 @@ BoardWindow::BoardWindow(DesktopProgram& program) : program_(program) {
 
 void BoardWindow::BuildMenus() {
     dessin& d = program_.Board();
-    const EventRunner run = [this](const std::string& event, const std::function<void()>& h) {
-        program_.RunEvent("dessin." + event, h);
-    };
     QMenu* menus[3] = {nullptr, nullptr, nullptr};
     for (const MenuItem& item : MenuTree()) {
         if (!item.entry) {
@@ -112,6 +109,7 @@ void BoardWindow::BuildMenus() {
         }
         const std::string name(item.name);
         QAction* action = nullptr;
+        std::function<void()> handler;
         const bool submenuFollows = [&] {
             const auto tree = MenuTree();
             for (std::size_t i = 0; i + 1 < tree.size(); ++i)
@@ -126,7 +124,6 @@ void BoardWindow::BuildMenus() {
             action = item.level == 0 ? menuBar()->addAction(QString()) : menus[item.level - 1]->addAction(QString());
             if (!item.shortcut.empty())
                 action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut.data(), static_cast<int>(item.shortcut.size()))));
-            std::function<void()> handler;
             if (auto cmd = FileCommands().find(name); cmd != FileCommands().end()) {
                 Command f = cmd->second;
                 handler = [this, f] { f(program_.App(), program_.Board(), program_, program_); };
@@ -135,11 +132,11 @@ void BoardWindow::BuildMenus() {
             } else if (name == "Hmenu") {
                 handler = [&d] { d.Hmenu_Click(); };
             }
-            hasCommand_[name] = static_cast<bool>(handler);
-            if (handler) connect(action, &QAction::triggered, this, [run, handler, name] { run(name + "_Click", handler); });
+            hasCommand_[name] = false;
         }
         action->setObjectName(QString::fromStdString(name));
         actions_[name] = action;
+        if (handler) Bind(name, std::move(handler));
         if (name == "fmenu_Open") {
             recent_ = menus[0]->addMenu(QString());
             recent_->setObjectName(QStringLiteral("fmenu_Recent"));
@@ -147,7 +144,7 @@ void BoardWindow::BuildMenus() {
     }
     // Edit sits beside File, as in every desktop program.
     QMenu* edit = new QMenu(this);
-    menuBar()->insertMenu(actions_["Hmenu"], edit);
+    menuBar()->insertMenu(actions_["tmenu"], edit);
     edit->menuAction()->setObjectName(QStringLiteral("emenu"));
     actions_["emenu"] = edit->menuAction();
     undo_ = edit->addAction(QString());
@@ -175,6 +172,14 @@ void BoardWindow::RebuildRecent() {
     }
 }
 
+void BoardWindow::Bind(const std::string& name, std::function<void()> handler) {
+    QAction* action = actions_.at(name);
+    hasCommand_[name] = true;
+    connect(action, &QAction::triggered, this, [this, name, h = std::move(handler)] {
+        program_.RunEvent("dessin." + name + "_Click", h);
+    });
+}
+
 QAction* BoardWindow::Action(const std::string& name) const {
     auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
@@ -197,7 +202,7 @@ void BoardWindow::Refresh() {
         const QString text = QString::fromStdString(c.text);
         if (a->text() != text) a->setText(text);
         auto command = hasCommand_.find(name);
-        a->setEnabled(c.enabled && (command == hasCommand_.end() || command->second));
+        a->setEnabled(EnabledGate(d, item).enabled && (command == hasCommand_.end() || command->second));
     }
     actions_["emenu"]->setText(french ? QStringLiteral("Édition") : QStringLiteral("Edit"));
     undo_->setText(french ? QStringLiteral("Annuler") : QStringLiteral("Undo"));

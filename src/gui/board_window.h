@@ -5,6 +5,7 @@
 // work on the client area below the menu bar.
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     PlanWidget& Plan() { return *plan_; }
     // The menu entry of a control name ("fmenu_S_Data"), or null.
     QAction* Action(const std::string& name) const;
+    // Runs `handler` through the program's event entry when the menu entry
+    // `name` is chosen. An entry with no handler stays disabled.
+    void Bind(const std::string& name, std::function<void()> handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

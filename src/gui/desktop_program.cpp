@@ -20,6 +20,7 @@
 #include "gui/form_window.h"
 #include "gui/plan_widget.h"
 #include "gui/screen_views.h"
+#include "gui/tool_windows.h"
 #include "gui/user_settings.h"
 
 namespace bravik::gui {
@@ -109,6 +110,7 @@ void DesktopProgram::BuildWindows() {
         forms_[name].window = window;
         forms_[name].refresh = [window] { window->Refresh(); };
     }
+    InstallTools(*this, *boardWindow_);
 }
 
 DesktopProgram::FormEntry& DesktopProgram::Entry(Form form) {

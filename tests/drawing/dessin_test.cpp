@@ -258,7 +258,8 @@ namespace {
 
 // The front end builds the menus from this table: every menu entry of the
 // board once, in the File menu's order, each submenu entry under Save or
-// Print, and every entry captioned in both languages.
+// Print, every entry captioned in both languages, and the entries beyond the
+// original menu gated by an entry of the original menu.
 TEST(DrawingBoard, MenuTreeListsEveryEntryOnceUnderItsMenu) {
     auto t = testing::NewBoard();
     dessin& b = t->board;
@@ -274,13 +275,16 @@ TEST(DrawingBoard, MenuTreeListsEveryEntryOnceUnderItsMenu) {
         if (item.level == 2) {
             EXPECT_TRUE(submenu == "fmenu_Save" || submenu == "fmenu_Print") << item.name;
         }
+        if (item.name.starts_with("tmenu_") || item.name == "fmenu_S_Nesting" || item.name == "fmenu_S_Model3D") {
+            EXPECT_NE(item.enabledLike, nullptr) << item.name;
+        }
         for (std::int16_t language : {kFrench, kEnglish}) {
             t->app.Language = language;
             b.Form_Activate();
             EXPECT_FALSE((b.*item.entry).text.empty()) << item.name;
         }
     }
-    EXPECT_EQ(seen.size(), 23u);
+    EXPECT_EQ(seen.size(), 30u);
     const auto shortcut = [](std::string_view name) {
         for (const MenuItem& item : MenuTree())
             if (item.name == name) return item.shortcut;

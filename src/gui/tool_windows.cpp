@@ -1,0 +1,12 @@
+#include "gui/tool_windows.h"
+
+#include "gui/board_window.h"
+#include "gui/desktop_program.h"
+
+namespace bravik::gui {
+
+// One line per tool: it creates its windows and binds its menu entries with
+// BoardWindow::Bind. Entries no tool binds stay disabled.
+void InstallTools(DesktopProgram& /*program*/, BoardWindow& /*board*/) {}
+
+}  // namespace bravik::gui
