@@ -23,10 +23,9 @@ HullDesign Hull(int lastLine) {
 void BM_DevelopmentsOnly(benchmark::State& state) {
     HullDesign d = Hull(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
-        for (int k = 1; k < d.lastLine; ++k) DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
-        for (int j = 1; j <= d.lastLine; ++j) DevelopDeck(d, 80, j, d.X, d.Y, d.Z);
-        benchmark::DoNotOptimize(d.devUpperY(41));
+        benchmark::DoNotOptimize(DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ));
+        for (int k = 1; k < d.lastLine; ++k) benchmark::DoNotOptimize(DevelopPlank(d, 80, k, d.X, d.Y, d.Z));
+        for (int j = 1; j <= d.lastLine; ++j) benchmark::DoNotOptimize(DevelopDeck(80, j, d.X, d.Y, d.Z));
     }
 }
 BENCHMARK(BM_DevelopmentsOnly)->Arg(5)->Arg(21)->Unit(benchmark::kMicrosecond);

@@ -13,28 +13,28 @@ double Distance(const FlatPoint& p, const FlatPoint& q) { return std::hypot(p.x 
 namespace {
 
 template <class TX, class TY, class TZ>
-DevelopedStrip Read(const HullDesign& d, int n, int k, const TX& X, const TY& Y, const TZ& Z) {
+DevelopedStrip Read(const PanelDevelopment& flat, int k, const TX& X, const TY& Y, const TZ& Z) {
     DevelopedStrip s;
-    for (int i = 0; i <= n + 2; ++i) {
+    for (int i = 0; i <= flat.lastPoint; ++i) {
         s.lower.push_back({X(k, i), Y(k, i), Z(k, i)});
         s.upper.push_back({X(k + 1, i), Y(k + 1, i), Z(k + 1, i)});
-        s.flatLower.push_back({d.devLowerX(i), d.devLowerY(i)});
-        s.flatUpper.push_back({d.devUpperX(i), d.devUpperY(i)});
+        s.flatLower.push_back({flat.devLowerX(i), flat.devLowerY(i)});
+        s.flatUpper.push_back({flat.devUpperX(i), flat.devUpperY(i)});
     }
     return s;
 }
 
 }  // namespace
 
-DevelopedStrip ReadDevelopedStrip(const HullDesign& d, int n, int k, const LineTable& X, const LineTable& Y,
+DevelopedStrip ReadDevelopedStrip(const PanelDevelopment& flat, int k, const LineTable& X, const LineTable& Y,
                                   const LineTable& Z) {
-    return Read(d, n, k, X, Y, Z);
+    return Read(flat, k, X, Y, Z);
 }
 
-DevelopedStrip ReadDevelopedStrip(const HullDesign& d, int n, int k, const decltype(HullDesign::bottomLineX)& X,
+DevelopedStrip ReadDevelopedStrip(const PanelDevelopment& flat, int k, const decltype(HullDesign::bottomLineX)& X,
                                   const decltype(HullDesign::bottomLineY)& Y,
                                   const decltype(HullDesign::bottomLineZ)& Z) {
-    return Read(d, n, k, X, Y, Z);
+    return Read(flat, k, X, Y, Z);
 }
 
 }  // namespace bravik

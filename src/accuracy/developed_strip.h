@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/hull_design.h"
+#include "geometry/panel_development.h"
 
 namespace bravik {
 
@@ -30,11 +31,11 @@ struct DevelopedStrip {
     int LastPoint() const { return static_cast<int>(lower.size()) - 1; }
 };
 
-// Rows k and k + 1 of the point arrays, points 0..n + 2, with the outline the
-// record holds now (run the matching DevelopPlank first).
-DevelopedStrip ReadDevelopedStrip(const HullDesign& d, int n, int k, const LineTable& X, const LineTable& Y,
+// Rows k and k + 1 of the point arrays, points 0..flat.lastPoint, with the
+// outline their development gave them.
+DevelopedStrip ReadDevelopedStrip(const PanelDevelopment& flat, int k, const LineTable& X, const LineTable& Y,
                                   const LineTable& Z);
-DevelopedStrip ReadDevelopedStrip(const HullDesign& d, int n, int k, const decltype(HullDesign::bottomLineX)& X,
+DevelopedStrip ReadDevelopedStrip(const PanelDevelopment& flat, int k, const decltype(HullDesign::bottomLineX)& X,
                                   const decltype(HullDesign::bottomLineY)& Y,
                                   const decltype(HullDesign::bottomLineZ)& Z);
 

@@ -12,26 +12,6 @@ namespace bravik {
 
 namespace {
 
-// The development tables are scratch results that every consumer refills;
-// the report still puts back what it found, so it changes nothing.
-class KeepDevelopmentTables {
-public:
-    explicit KeepDevelopmentTables(HullDesign& d)
-        : d_(d), lx_(d.devLowerX), ly_(d.devLowerY), ux_(d.devUpperX), uy_(d.devUpperY) {}
-    ~KeepDevelopmentTables() {
-        d_.devLowerX = lx_;
-        d_.devLowerY = ly_;
-        d_.devUpperX = ux_;
-        d_.devUpperY = uy_;
-    }
-    KeepDevelopmentTables(const KeepDevelopmentTables&) = delete;
-    KeepDevelopmentTables& operator=(const KeepDevelopmentTables&) = delete;
-
-private:
-    HullDesign& d_;
-    Table1<double, 0, 90> lx_, ly_, ux_, uy_;
-};
-
 void FindWorst(PanelAccuracy& p) {
     double sumSquares = 0;
     for (int r = 0; r < static_cast<int>(p.rows.size()); ++r) {
@@ -92,9 +72,10 @@ PanelAccuracy StripPanel(const std::string& name, int k, const DevelopedStrip& s
     return p;
 }
 
-// The half deck at line j as DevelopDeck left it: its edge along line j on
-// the flat against the line itself.
+// The half deck at line j as DevelopDeck lays it flat: its edge along line j
+// on the flat against the line itself.
 PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowance) {
+    const PanelDevelopment flat = DevelopDeck(80, j, d.X, d.Y, d.Z);
     PanelAccuracy p;
     p.name = "deck " + std::to_string(j);
     p.kind = PanelKind::Deck;
@@ -102,14 +83,14 @@ PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowan
     std::vector<Point3> line;
     for (int i = 0; i <= kBowPoint; ++i) {
         line.push_back({d.X(j, i), d.Y(j, i), d.Z(j, i)});
-        p.flatLower.push_back({d.devLowerX(i), d.devLowerY(i)});
-        p.flatUpper.push_back({d.devUpperX(i), d.devUpperY(i)});
+        p.flatLower.push_back({flat.devLowerX(i), flat.devLowerY(i)});
+        p.flatUpper.push_back({flat.devUpperX(i), flat.devUpperY(i)});
     }
     for (int i = 0; i < kBowPoint; ++i) {
         AccuracyRow row;
         row.index = i;
         row.x = (line[i].x + line[i + 1].x) / 2;
-        row.flatLength = std::hypot(d.devUpperX(i + 1) - d.devUpperX(i), d.devUpperY(i + 1) - d.devUpperY(i));
+        row.flatLength = std::hypot(flat.devUpperX(i + 1) - flat.devUpperX(i), flat.devUpperY(i + 1) - flat.devUpperY(i));
         row.trueLength = Distance(line[i], line[i + 1]);
         row.differenceMm = (row.flatLength - row.trueLength) * 1000;
         row.perMille = row.trueLength > 0 ? (row.flatLength - row.trueLength) / row.trueLength * 1000 : 0;
@@ -162,31 +143,27 @@ std::string Mm(double v) {
 
 }  // namespace
 
-DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, int definitionStage, const BendAllowance& allowance,
+DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definitionStage, const BendAllowance& allowance,
                                                const AccuracyThresholds& thresholds) {
     DevelopmentAccuracy report;
     report.thresholds = thresholds;
     report.bendRule = allowance.Description();
     if (d.lastLine < 1 || d.lastLine > kMaxLine) return report;
-    KeepDevelopmentTables keep(d);
 
-    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    const PanelDevelopment bottom = DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
     report.panels.push_back(StripPanel("bottom", 0,
-                                       ReadDevelopedStrip(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ),
+                                       ReadDevelopedStrip(bottom, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ),
                                        d.plankThickness(0), allowance));
     if (definitionStage == 0) {
         Judge(report.panels.front(), thresholds);
         return report;
     }
     for (int k = 1; k <= d.lastLine - 1; ++k) {
-        DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
-        report.panels.push_back(StripPanel("plank " + std::to_string(k), k, ReadDevelopedStrip(d, 80, k, d.X, d.Y, d.Z),
+        const PanelDevelopment plank = DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
+        report.panels.push_back(StripPanel("plank " + std::to_string(k), k, ReadDevelopedStrip(plank, k, d.X, d.Y, d.Z),
                                            d.plankThickness(k), allowance));
     }
-    for (int j = 1; j <= d.lastLine; ++j) {
-        DevelopDeck(d, 80, j, d.X, d.Y, d.Z);
-        report.panels.push_back(DeckPanel(d, j, allowance));
-    }
+    for (int j = 1; j <= d.lastLine; ++j) report.panels.push_back(DeckPanel(d, j, allowance));
     report.panels.push_back(PlatePanel(d, "transom", 0, d.transomThickness, allowance));
     if (EndsOnBowPlate(d)) report.panels.push_back(PlatePanel(d, "bow plate", kBowPoint, d.bowPlateThickness, allowance));
 

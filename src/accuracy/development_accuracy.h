@@ -1,8 +1,7 @@
 #pragma once
 // The accuracy and bending report of every developed panel of the design:
 // the bottom, each side plank, each half deck, the transom and, on a pram
-// bow, the bow plate. It develops each panel as the exports do and leaves
-// the record's development tables as it found them.
+// bow, the bow plate. It develops each panel as the exports do.
 
 #include <string>
 #include <vector>
@@ -65,7 +64,7 @@ struct DevelopmentAccuracy {
 
 // With `definitionStage` 0 only the bottom is designed, and only the bottom
 // is reported (as the development view draws only the bottom then).
-DevelopmentAccuracy MeasureDevelopmentAccuracy(HullDesign& d, int definitionStage = 2,
+DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definitionStage = 2,
                                                const BendAllowance& allowance = {},
                                                const AccuracyThresholds& thresholds = {});
 

@@ -78,9 +78,6 @@ struct HullDesign {
     // Station sections: station s = 0..85 (0..82 computed), section point K = 0..35.
     Table2<double, 0, 85, 0, 35> sectionX, sectionY, sectionZ;
 
-    // Developed outline of the last panel developed (flat metres, points 0..90;
-    // 0..83 meaningful for the bottom, 0..82 for planks and decks).
-    Table1<double, 0, 90> devLowerX, devLowerY, devUpperX, devUpperY;
     // Half developments of the transom and bow plate, by section point K:
     // (1, K) distance along the raked profile, (2, K) half-breadth.
     Table2<double, 1, 2, 0, 35> transomDev, bowPlateDev;

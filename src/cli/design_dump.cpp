@@ -21,12 +21,12 @@ json Points(const LineTable& t, int k) {
     return a;
 }
 
-// The flat outline just developed: lower edge 0..n, upper edge 0..n.
-json Outline(const HullDesign& d, int n) {
+// A developed outline: lower edge 0..N, upper edge 0..N.
+json Outline(const PanelDevelopment& dev) {
     json lower = json::array(), upper = json::array();
-    for (int i = 0; i <= n; ++i) {
-        lower.push_back({d.devLowerX(i), d.devLowerY(i)});
-        upper.push_back({d.devUpperX(i), d.devUpperY(i)});
+    for (int i = 0; i <= dev.lastPoint; ++i) {
+        lower.push_back({dev.devLowerX(i), dev.devLowerY(i)});
+        upper.push_back({dev.devUpperX(i), dev.devUpperY(i)});
     }
     return {{"lower", lower}, {"upper", upper}};
 }
@@ -79,22 +79,21 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     // With lap strake chosen, each panel also carries its cut shape.
     const bool lapStrake = d.overlapChoice == 2;
     json dev;
-    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
-    dev["bottom"] = Outline(d, 83);
-    if (lapStrake) dev["bottom"]["cut"] = OutlineJson(LapStrakeCutShape(d, 0, DevelopedOutline(d, 83)));
+    const PanelDevelopment bottom = DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    dev["bottom"] = Outline(bottom);
+    if (lapStrake) dev["bottom"]["cut"] = OutlineJson(LapStrakeCutShape(d, 0, DevelopedOutline(bottom)));
     json planks = json::array();
     for (int k = 1; k <= last - 1; ++k) {
-        DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
-        json p = Outline(d, 82);
+        const PanelDevelopment plank = DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
+        json p = Outline(plank);
         p["plank"] = k;
-        if (lapStrake) p["cut"] = OutlineJson(LapStrakeCutShape(d, k, DevelopedOutline(d, 82)));
+        if (lapStrake) p["cut"] = OutlineJson(LapStrakeCutShape(d, k, DevelopedOutline(plank)));
         planks.push_back(p);
     }
     dev["planks"] = planks;
     json decks = json::array();
     for (int v = 1; v <= last; ++v) {
-        DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
-        json p = Outline(d, 82);
+        json p = Outline(DevelopDeck(80, v, d.X, d.Y, d.Z));
         p["line"] = v;
         decks.push_back(p);
     }

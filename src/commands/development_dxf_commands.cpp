@@ -8,7 +8,7 @@
 namespace bravik {
 
 void WritePlanksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastPlank, bool lapStrake) {
-    HullDesign& d = app.design;
+    const HullDesign& d = app.design;
     if (batch.Save({std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF", "",
                     ExportFileBase(d.hullName) + "_PLANK.DXF"},
                    " - Saving plank development DXF",
@@ -17,7 +17,7 @@ void WritePlanksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastPlank,
 }
 
 void WriteDecksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastDeck) {
-    HullDesign& d = app.design;
+    const HullDesign& d = app.design;
     if (batch.Save({std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF", "",
                     ExportFileBase(d.hullName) + "_DECK.DXF"},
                    " - Saving deck development DXF",

@@ -4,7 +4,6 @@
 #include "commands/export_command.h"
 #include "export/developed_panel.h"
 #include "export/development_xyz.h"
-#include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
 
 namespace bravik {
@@ -18,24 +17,18 @@ FileDialogRequest Request(const char* title, const char* filter, const std::stri
 }  // namespace
 
 void WritePlankXyz(Application& app, Ui& ui, ExportBatch& batch, int k) {
-    HullDesign& d = app.design;
+    const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_P" + FormatNumber(k, "0") + ".XYZ";
     if (batch.Save(Request(" - Save developed plank as XYZ file", "Plank (*_P*.XYZ)|*.XYZ", name),
-                   " - Saving Development Plank_XYZ", [&](TextFileWriter& out) {
-                       const int lastPoint = DevelopPanel(d, k);
-                       WritePlankXyzFile(d, k, lastPoint, name, out);
-                   }))
+                   " - Saving Development Plank_XYZ", [&](TextFileWriter& out) { WritePlankXyzFile(d, k, name, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 
 void WriteDeckXyz(Application& app, Ui& ui, ExportBatch& batch, int v) {
-    HullDesign& d = app.design;
+    const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_D" + FormatNumber(v, "0") + ".XYZ";
     if (batch.Save(Request(" - Save developed deck as XYZ file", "Deck (*_P*.XYZ)|*.XYZ", name),
-                   " - Saving Development Deck_XYZ", [&](TextFileWriter& out) {
-                       DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
-                       WriteDeckXyzFile(d, v, name, out);
-                   }))
+                   " - Saving Development Deck_XYZ", [&](TextFileWriter& out) { WriteDeckXyzFile(d, v, name, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 

@@ -12,15 +12,16 @@ namespace {
 
 // The outline of the developed panel, through a mapping of flat points.
 template <class Map>
-void DrawOutline(const HullDesign& d, int N, Surface& s, Map map) {
+void DrawOutline(const PanelDevelopment& dev, Surface& s, Map map) {
+    const int N = dev.lastPoint;
     s.SetDrawStyle(LineStyle::Dot);
     auto moveTo = [&](double x, double y) { auto [a, b] = map(x, y); s.MoveTo(a, b); };
     auto lineTo = [&](double x, double y) { auto [a, b] = map(x, y); s.LineTo(a, b); };
-    moveTo(d.devLowerX(0), d.devLowerY(0));
-    for (int i = 0; i <= N; ++i) lineTo(d.devLowerX(i), d.devLowerY(i));
-    moveTo(d.devUpperX(0), d.devUpperY(0));
-    for (int i = 0; i <= N; ++i) lineTo(d.devUpperX(i), d.devUpperY(i));
-    lineTo(d.devLowerX(N), d.devLowerY(N));
+    moveTo(dev.devLowerX(0), dev.devLowerY(0));
+    for (int i = 0; i <= N; ++i) lineTo(dev.devLowerX(i), dev.devLowerY(i));
+    moveTo(dev.devUpperX(0), dev.devUpperY(0));
+    for (int i = 0; i <= N; ++i) lineTo(dev.devUpperX(i), dev.devUpperY(i));
+    lineTo(dev.devLowerX(N), dev.devLowerY(N));
     s.SetDrawStyle(LineStyle::Solid);
 }
 
@@ -54,24 +55,24 @@ void DrawPlate(const HullDesign& d, const decltype(HullDesign::transomDev)& dev,
 
 }  // namespace
 
-void DrawBottomDevelopment(const HullDesign& d, int N, Surface& plan1) {
+void DrawBottomDevelopment(const HullDesign& d, const PanelDevelopment& dev, Surface& plan1) {
     const ViewMapping v{d};
     plan1.SetForeColour(LineColour(d, 0));
-    DrawOutline(d, N, plan1, [&](double x, double y) { return std::pair{v.ScreenX(x), v.PlanY(y)}; });
+    DrawOutline(dev, plan1, [&](double x, double y) { return std::pair{v.ScreenX(x), v.PlanY(y)}; });
 }
 
-void DrawPlankDevelopment(const HullDesign& d, int N, int c, double dx, double dy, Surface& plan1) {
+void DrawPlankDevelopment(const HullDesign& d, const PanelDevelopment& dev, int c, double dx, double dy,
+                          Surface& plan1) {
     const ViewMapping v{d};
     plan1.SetForeColour(LineColour(d, c));
-    DrawOutline(d, N, plan1, [&](double x, double y) { return std::pair{v.ScreenX(x + dx), v.ProfileY(y + dy)}; });
+    DrawOutline(dev, plan1, [&](double x, double y) { return std::pair{v.ScreenX(x + dx), v.ProfileY(y + dy)}; });
     plan1.SetForeColour(LineColour(d, 0));
 }
 
 void DrawDevelopments(HullDesign& d, int definitionStage, Surface& plan1) {
     if (!ViewPlacementUsable(d) || d.lastLine + 9 > 35) return;
 
-    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
-    DrawBottomDevelopment(d, 83, plan1);
+    DrawBottomDevelopment(d, DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ), plan1);
     if (definitionStage == 0) {
         plan1.SetDrawStyle(LineStyle::Solid);
         plan1.SetForeColour(LineColour(d, 0));
@@ -81,8 +82,7 @@ void DrawDevelopments(HullDesign& d, int definitionStage, Surface& plan1) {
     // Each plank lifted by its lower chine's height amidships, a little more
     // for each plank up, so that the shapes stack without overlapping.
     for (int k = 1; k <= d.lastLine - 1; ++k) {
-        DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
-        DrawPlankDevelopment(d, 82, k + 1, d.X(k + 1, 0), (1 + 0.1 * k) * d.Z(k, 40), plan1);
+        DrawPlankDevelopment(d, DevelopPlank(d, 80, k, d.X, d.Y, d.Z), k + 1, d.X(k + 1, 0), (1 + 0.1 * k) * d.Z(k, 40), plan1);
     }
 
     // The transom 300 twips forward of X = 0; the bow plate aft from the

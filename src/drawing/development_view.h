@@ -6,16 +6,18 @@
 
 #include "app/hull_design.h"
 #include "drawing/surface.h"
+#include "geometry/panel_development.h"
 
 namespace bravik {
 
 // Develops and draws every panel of the stages 0..definitionStage.
 void DrawDevelopments(HullDesign& d, int definitionStage, Surface& plan1);
 
-// The developed outline (devLower/devUpper, points 0..N) dotted: lower edge,
-// upper edge, closed at the bow. The bottom in plan, y growing downward.
-void DrawBottomDevelopment(const HullDesign& d, int N, Surface& plan1);
+// A developed outline dotted: lower edge, upper edge, closed at the bow.
+// The bottom in plan, y growing downward.
+void DrawBottomDevelopment(const HullDesign& d, const PanelDevelopment& dev, Surface& plan1);
 // A plank in the profile area, y growing upward, moved by (dx, dy) metres.
-void DrawPlankDevelopment(const HullDesign& d, int N, int c, double dx, double dy, Surface& plan1);
+void DrawPlankDevelopment(const HullDesign& d, const PanelDevelopment& dev, int c, double dx, double dy,
+                          Surface& plan1);
 
 }  // namespace bravik

@@ -3,13 +3,14 @@
 // through them.
 
 #include "app/hull_design.h"
+#include "geometry/panel_development.h"
 
 namespace bravik {
 
-// Develops panel k (0 the bottom, k >= 1 side plank k) into devLowerX/Y and
-// devUpperX/Y and returns the index of its last point: 83 for the bottom,
-// whose outline closes across the bow, 82 for a side plank.
-int DevelopPanel(HullDesign& d, int k);
+// The development of panel k (0 the bottom, k >= 1 side plank k). Its last
+// point is 83 for the bottom, whose outline closes across the bow, 82 for a
+// side plank.
+PanelDevelopment DevelopPanel(const HullDesign& d, int k);
 
 // Whether the exports develop a bow plate: the first chine ends more than
 // 0.1 mm off the centre plane at the bow.
@@ -17,6 +18,6 @@ bool EndsOnBowPlate(const HullDesign& d);
 
 // The direction of the developed lower edge around its middle (points 42 to
 // 44), in radians: the angle labels are written at.
-double LabelAngle(const HullDesign& d);
+double LabelAngle(const PanelDevelopment& dev);
 
 }  // namespace bravik

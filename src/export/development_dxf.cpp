@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "app/program_name.h"
 #include "export/developed_panel.h"
@@ -49,9 +48,7 @@ void Mark(DxfWriter& dxf, std::int16_t colour, Point2 p, double yOff, double inw
 
 }  // namespace
 
-void WritePlanksDxfFile(const HullDesign& design, int lastPlank, bool lapStrake, TextFileWriter& out) {
-    const auto work = std::make_unique<HullDesign>(design);   // each plank is developed into it
-    HullDesign& d = *work;
+void WritePlanksDxfFile(const HullDesign& d, int lastPlank, bool lapStrake, TextFileWriter& out) {
     DxfWriter dxf(out);
     dxf.WriteComment(d.hullName + " - Planks  - development created with " + kProgramName);
     dxf.BeginEntities();
@@ -60,13 +57,13 @@ void WritePlanksDxfFile(const HullDesign& design, int lastPlank, bool lapStrake,
     double yOff = 0;
     Extent extent;   // xMax is kept over all planks, yMax is the current plank's
     for (int k = 0; k <= lastPlank; ++k) {
-        const int n = DevelopPanel(d, k);
+        const PanelDevelopment dev = DevelopPanel(d, k);
         extent.yMax = 0;
-        const PanelOutline net = DevelopedOutline(d, n);
+        const PanelOutline net = DevelopedOutline(dev);
         const auto layer = static_cast<std::int16_t>(k + 1);
         const auto colour = static_cast<std::int16_t>(7 - k % 3);
-        StrokeFont(dxf, "p" + FormatNumber(k, "00"), h, d.devLowerX(42), yOff + d.devLowerY(42) + h / 2,
-                   LabelAngle(d), layer, 7);
+        StrokeFont(dxf, "p" + FormatNumber(k, "00"), h, dev.devLowerX(42), yOff + dev.devLowerY(42) + h / 2,
+                   LabelAngle(dev), layer, 7);
         if (lapStrake) {
             const PanelOutline cut = LapStrakeCutShape(d, k, net);
             Outline(dxf, layer, 5, net, yOff, extent);
@@ -109,21 +106,19 @@ void WritePlanksDxfFile(const HullDesign& design, int lastPlank, bool lapStrake,
     dxf.EndFile();
 }
 
-void WriteDecksDxfFile(const HullDesign& design, int lastDeck, TextFileWriter& out) {
-    const auto work = std::make_unique<HullDesign>(design);   // each deck is developed into it
-    HullDesign& d = *work;
+void WriteDecksDxfFile(const HullDesign& d, int lastDeck, TextFileWriter& out) {
     DxfWriter dxf(out);
     dxf.WriteComment(d.hullName + " - Decks  - development created with " + kProgramName);
     dxf.BeginEntities();
     const double h = d.lineLength(1) / 100 + 0.002;
     double yOff = 0;
     for (int v = 1; v <= lastDeck; ++v) {
-        DevelopDeck(d, 80, v, d.X, d.Y, d.Z);
+        const PanelDevelopment dev = DevelopDeck(80, v, d.X, d.Y, d.Z);
         Extent extent;
         const auto layer = static_cast<std::int16_t>(v);
-        StrokeFont(dxf, "deck" + FormatNumber(v, kSignedWholePattern), h, d.devLowerX(42), yOff + d.devLowerY(42) + h, LabelAngle(d),
-                   layer, 7);
-        Outline(dxf, layer, static_cast<std::int16_t>(7 - v % 3), DevelopedOutline(d, 82), yOff, extent);
+        StrokeFont(dxf, "deck" + FormatNumber(v, kSignedWholePattern), h, dev.devLowerX(42), yOff + dev.devLowerY(42) + h,
+                   LabelAngle(dev), layer, 7);
+        Outline(dxf, layer, static_cast<std::int16_t>(7 - v % 3), DevelopedOutline(dev), yOff, extent);
         yOff += 1.05 * extent.yMax + 0.05 * extent.xMax;
     }
     dxf.EndSection();

@@ -10,9 +10,8 @@
 namespace bravik {
 
 // The planks file for planks 0..lastPlank, plain or with the lap-strake cut
-// shape around each net shape. Develops each plank in turn on a copy of the
-// design, so the record is left as it was; the transom and bow plate are
-// drawn from their tables as last developed.
+// shape around each net shape. Develops each plank in turn; the transom and
+// bow plate are drawn from their tables as last developed.
 void WritePlanksDxfFile(const HullDesign& d, int lastPlank, bool lapStrake, TextFileWriter& out);
 
 // The decks file for half decks 1..lastDeck, developed the same way.

@@ -44,31 +44,32 @@ void PlateFile(const HullDesign& d, const PlateTable& dev, const std::string& of
 
 }  // namespace
 
-void WritePlankXyzFile(const HullDesign& d, int k, int lastPoint, const std::string& offeredName,
-                       TextFileWriter& out) {
+void WritePlankXyzFile(const HullDesign& d, int k, const std::string& offeredName, TextFileWriter& out) {
+    const PanelDevelopment dev = DevelopPanel(d, k);
     const bool bottom = k == 0;
     FirstLine(out, offeredName);
     out.Line(bottom ? std::string("Bottom plank \t0") : "Plank \t" + FormatNumber(k, "0"));
     out.Line(bottom ? "keel edge from transom to stem" : "Lower edge from transom to stem");
     out.Line(kPanelColumns);
-    for (int i = 0; i <= lastPoint; ++i) out.Line(Row(i, d.devLowerX(i), d.devLowerY(i), kPanelPattern));
+    for (int i = 0; i <= dev.lastPoint; ++i) out.Line(Row(i, dev.devLowerX(i), dev.devLowerY(i), kPanelPattern));
     out.Line("");
     out.Line(bottom ? "outer edge from transom to stem" : "Upper edge from transom to stem");
     out.Line(kPanelColumns);
-    for (int i = 0; i <= lastPoint; ++i) out.Line(Row(i, d.devUpperX(i), d.devUpperY(i), kPanelPattern));
+    for (int i = 0; i <= dev.lastPoint; ++i) out.Line(Row(i, dev.devUpperX(i), dev.devUpperY(i), kPanelPattern));
     out.Line("");
     out.Line("EOF");
 }
 
 void WriteDeckXyzFile(const HullDesign& d, int v, const std::string& offeredName, TextFileWriter& out) {
+    const PanelDevelopment dev = DevelopDeck(80, v, d.X, d.Y, d.Z);
     FirstLine(out, offeredName);
     out.Line("Half Deck \t" + FormatNumber(v, "0"));
     out.Line("Outer edge from transom to stem");
     out.Line(kPanelColumns);
     // The outer edge between two points on the centre line.
-    out.Line(Row(" CL ", d.devUpperX(0), 0, kPanelPattern));
-    for (int i = 0; i <= kBowPoint; ++i) out.Line(Row(i, d.devUpperX(i), d.devUpperY(i), kPanelPattern));
-    out.Line(Row(" CL ", d.devUpperX(kBowPoint), 0, kPanelPattern));
+    out.Line(Row(" CL ", dev.devUpperX(0), 0, kPanelPattern));
+    for (int i = 0; i <= kBowPoint; ++i) out.Line(Row(i, dev.devUpperX(i), dev.devUpperY(i), kPanelPattern));
+    out.Line(Row(" CL ", dev.devUpperX(kBowPoint), 0, kPanelPattern));
     out.Line("");
     out.Line("EOF");
 }

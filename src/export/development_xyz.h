@@ -11,10 +11,10 @@
 namespace bravik {
 
 // File contents. `offeredName` is the default file name the dialog offered,
-// which the first line repeats. The plank and deck writers list the outline
-// last developed; the plate writers the transom and bow plate tables.
-void WritePlankXyzFile(const HullDesign& d, int k, int lastPoint, const std::string& offeredName,
-                       TextFileWriter& out);
+// which the first line repeats. The plank and deck writers develop their
+// panel; the plate writers list the transom and bow plate tables as last
+// developed.
+void WritePlankXyzFile(const HullDesign& d, int k, const std::string& offeredName, TextFileWriter& out);
 void WriteDeckXyzFile(const HullDesign& d, int v, const std::string& offeredName, TextFileWriter& out);
 void WriteTransomXyzFile(const HullDesign& d, const std::string& offeredName, TextFileWriter& out);
 void WriteBowPlateXyzFile(const HullDesign& d, const std::string& offeredName, TextFileWriter& out);

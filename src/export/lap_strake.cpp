@@ -29,11 +29,11 @@ Point2 Extend(Point2 from, Point2 corner, double d) {
 
 }  // namespace
 
-PanelOutline DevelopedOutline(const HullDesign& d, int n) {
+PanelOutline DevelopedOutline(const PanelDevelopment& dev) {
     PanelOutline o;
-    for (int i = 0; i <= n; ++i) {
-        o.edge1.push_back({d.devLowerX(i), d.devLowerY(i)});
-        o.edge2.push_back({d.devUpperX(i), d.devUpperY(i)});
+    for (int i = 0; i <= dev.lastPoint; ++i) {
+        o.edge1.push_back({dev.devLowerX(i), dev.devLowerY(i)});
+        o.edge2.push_back({dev.devUpperX(i), dev.devUpperY(i)});
     }
     return o;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/hull_design.h"
+#include "geometry/panel_development.h"
 #include "geometry/station_sections.h"   // Point2
 
 namespace bravik {
@@ -16,8 +17,8 @@ struct PanelOutline {
     std::vector<Point2> edge1, edge2;   // points 0..N, transom end to bow end
 };
 
-// The developed outline of the panel last developed, points 0..n.
-PanelOutline DevelopedOutline(const HullDesign& d, int n);
+// The developed outline as two edges of points, 0..lastPoint.
+PanelOutline DevelopedOutline(const PanelDevelopment& dev);
 
 // The cut shape of panel k (0 the bottom) from its developed outline, points
 // 0..n, using transomThickness, bowPlateThickness and lapWidth(k, i).

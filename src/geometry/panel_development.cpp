@@ -53,16 +53,18 @@ double ChordTurn(double dy, double dx) {
     return 0;
 }
 
-void LayFlat(HullDesign& d, int n, int k, const Strip& s) {
+PanelDevelopment LayFlat(int midshipIndex, int n, int k, const Strip& s) {
     const int last = n + 2;
     // The starting rung is point 10 and the outline holds points 0..90.
     if (last < 11 || last > 90) throw std::out_of_range("strip point count out of range");
     const auto& L = s.lower;
     const auto& U = s.upper;
-    auto& lx = d.devLowerX;
-    auto& ly = d.devLowerY;
-    auto& ux = d.devUpperX;
-    auto& uy = d.devUpperY;
+    PanelDevelopment dev;
+    dev.lastPoint = last;
+    auto& lx = dev.devLowerX;
+    auto& ly = dev.devLowerY;
+    auto& ux = dev.devUpperX;
+    auto& uy = dev.devUpperY;
 
     // Starting rung: the lower point at the origin, the upper one straight above.
     lx(10) = 0;
@@ -115,7 +117,7 @@ void LayFlat(HullDesign& d, int n, int k, const Strip& s) {
     // by the chord of its lower edge, higher planks by that of their upper edge.
     double turn;
     if (k == 0) {
-        const int m = std::clamp<int>(d.midshipIndex, 2, last - 2);
+        const int m = std::clamp(midshipIndex, 2, last - 2);
         turn = ChordTurn(ly(m - 2) - ly(m + 2), lx(m + 2) - lx(m - 2));
     } else if (k == 1) {
         turn = ChordTurn(ly(0) - ly(last), lx(last) - lx(0));
@@ -144,6 +146,7 @@ void LayFlat(HullDesign& d, int n, int k, const Strip& s) {
         ux(i) -= minX;
         uy(i) -= minY;
     }
+    return dev;
 }
 
 // Side-view length between two points of a line: zero across a vertical end.
@@ -154,41 +157,49 @@ double SideViewStep(const LineTable& X, const LineTable& Z, int j, int a, int b)
 
 }  // namespace
 
-void DevelopPlank(HullDesign& d, int n, int k, const LineTable& X, const LineTable& Y, const LineTable& Z) {
-    LayFlat(d, n, k, ReadStrip(n, k, X, Y, Z));
+PanelDevelopment DevelopPlank(const HullDesign& d, int n, int k, const LineTable& X, const LineTable& Y,
+                              const LineTable& Z) {
+    return LayFlat(d.midshipIndex, n, k, ReadStrip(n, k, X, Y, Z));
 }
 
-void DevelopPlank(HullDesign& d, int n, int k, const decltype(HullDesign::bottomLineX)& X,
-                  const decltype(HullDesign::bottomLineY)& Y, const decltype(HullDesign::bottomLineZ)& Z) {
-    LayFlat(d, n, k, ReadStrip(n, k, X, Y, Z));
+PanelDevelopment DevelopPlank(const HullDesign& d, int n, int k, const decltype(HullDesign::bottomLineX)& X,
+                              const decltype(HullDesign::bottomLineY)& Y, const decltype(HullDesign::bottomLineZ)& Z) {
+    return LayFlat(d.midshipIndex, n, k, ReadStrip(n, k, X, Y, Z));
 }
 
-void DevelopDeck(HullDesign& d, int n, int j, const LineTable& X, const LineTable& Y, const LineTable& Z) {
+PanelDevelopment DevelopDeck(int n, int j, const LineTable& X, const LineTable& Y, const LineTable& Z) {
     const int last = n + 2;
-    d.devLowerX(1) = 0;
-    d.devLowerY(1) = 0;
-    d.devUpperX(1) = 0;
-    d.devUpperY(1) = Y(j, 1);
+    PanelDevelopment dev;
+    dev.lastPoint = last;
+    auto& lx = dev.devLowerX;
+    auto& ly = dev.devLowerY;
+    auto& ux = dev.devUpperX;
+    auto& uy = dev.devUpperY;
+    lx(1) = 0;
+    ly(1) = 0;
+    ux(1) = 0;
+    uy(1) = Y(j, 1);
 
     const double d0 = SideViewStep(X, Z, j, 0, 1);
-    d.devLowerX(0) = -d0;
-    d.devLowerY(0) = 0;
-    d.devUpperX(0) = -d0;
-    d.devUpperY(0) = Y(j, 0);
+    lx(0) = -d0;
+    ly(0) = 0;
+    ux(0) = -d0;
+    uy(0) = Y(j, 0);
 
     for (int i = 1; i <= n + 1; ++i) {
-        d.devLowerX(i + 1) = d.devLowerX(i) + SideViewStep(X, Z, j, i, i + 1);
-        d.devLowerY(i + 1) = 0;
-        d.devUpperX(i + 1) = d.devLowerX(i + 1);
-        d.devUpperY(i + 1) = Y(j, i + 1);
+        lx(i + 1) = lx(i) + SideViewStep(X, Z, j, i, i + 1);
+        ly(i + 1) = 0;
+        ux(i + 1) = lx(i + 1);
+        uy(i + 1) = Y(j, i + 1);
     }
 
     double minX = 99999.9;
-    for (int i = 0; i <= last; ++i) minX = std::min(minX, d.devLowerX(i));
+    for (int i = 0; i <= last; ++i) minX = std::min(minX, lx(i));
     for (int i = 0; i <= last; ++i) {
-        d.devLowerX(i) -= minX;
-        d.devUpperX(i) -= minX;
+        lx(i) -= minX;
+        ux(i) -= minX;
     }
+    return dev;
 }
 
 }  // namespace bravik

@@ -126,8 +126,7 @@ std::vector<NestPart> CollectNestParts(HullDesign& d, const PartsChoice& choice)
 
     const int lastPlank = choice.sidesDefined ? d.lastLine - 1 : 0;
     for (int k = 0; k <= lastPlank; ++k) {
-        const int n = DevelopPanel(d, k);
-        PanelOutline shape = DevelopedOutline(d, n);
+        PanelOutline shape = DevelopedOutline(DevelopPanel(d, k));
         if (choice.lapStrake) shape = LapStrakeCutShape(d, k, shape);
         const std::string name = (k < 10 ? "p0" : "p") + std::to_string(k);
         addPair(PanelPart(name, ThicknessMm(d.plankThickness(k)), shape, "lower edge", "upper edge"));
@@ -138,8 +137,8 @@ std::vector<NestPart> CollectNestParts(HullDesign& d, const PartsChoice& choice)
     const double deckThickness = ThicknessMm(d.plankThickness(choice.sidesDefined ? 1 : 0));
     if (choice.decks != DeckChoice::None) {
         for (int j = firstDeck; j <= lastDeck; ++j) {
-            DevelopDeck(d, 80, j, d.X, d.Y, d.Z);
-            addPair(PanelPart("deck " + std::to_string(j), deckThickness, DevelopedOutline(d, kBowPoint),
+            addPair(PanelPart("deck " + std::to_string(j), deckThickness,
+                              DevelopedOutline(DevelopDeck(80, j, d.X, d.Y, d.Z)),
                               "centre line", "outer edge"));
         }
     }

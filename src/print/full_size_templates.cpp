@@ -180,8 +180,7 @@ std::vector<TemplateShape> TemplateShapes(Application& app, bool planks) {
     std::vector<TemplateShape> shapes;
     const int panels = planks ? std::clamp<int>(d.lastLine, 1, kMaxLine) : 1;
     for (int k = 0; k < panels; ++k) {
-        const int n = DevelopPanel(d, k);
-        PanelOutline outline = DevelopedOutline(d, n);
+        PanelOutline outline = DevelopedOutline(DevelopPanel(d, k));
         if (lapStrake) outline = LapStrakeCutShape(d, k, outline);
         shapes.push_back({k == 0 ? std::string(app.Text("Fond", "Bottom"))
                                  : app.Text("Bordé", "Side plank") + PrintedNumber(k),

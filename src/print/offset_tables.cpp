@@ -128,8 +128,8 @@ void PrintLineOffsets(const Application& app, Printer& p, int j) {
     p.PrintLine();
 }
 
-void PrintDevelopmentOffsets(const Application& app, Printer& p, int panel, int N) {
-    const HullDesign& d = app.design;
+void PrintDevelopmentOffsets(const Application& app, Printer& p, int panel, const PanelDevelopment& dev) {
+    const int N = dev.lastPoint;
     const std::string title = panel == 0 ? app.Text("Développement du fond", "Development of bottom")
                                          : app.Text("Développement du bordé ", "Development of plank ") +
                                                PrintedNumber(panel);
@@ -161,10 +161,10 @@ void PrintDevelopmentOffsets(const Application& app, Printer& p, int panel, int 
     for (int i = 0; i <= std::min(N, 90); ++i) {
         AtColumn(p, kMarkColumn, PointMark(app, i, N));
         AtColumn(p, 32, FormatNumber(i, "#0"));
-        AtColumn(p, 40, Offset(d.devLowerX(i)));
-        AtColumn(p, 54, Offset(d.devLowerY(i)));
-        AtColumn(p, 70, Offset(d.devUpperX(i)));
-        AtColumn(p, 84, Offset(d.devUpperY(i)));
+        AtColumn(p, 40, Offset(dev.devLowerX(i)));
+        AtColumn(p, 54, Offset(dev.devLowerY(i)));
+        AtColumn(p, 70, Offset(dev.devUpperX(i)));
+        AtColumn(p, 84, Offset(dev.devUpperY(i)));
         p.PrintLine();
     }
     AtColumn(p, kMarkColumn, "----- EOF ----- " + title);

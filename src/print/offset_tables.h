@@ -4,6 +4,7 @@
 // bow plate sections, each table starting on the page it is given.
 
 #include "app/application.h"
+#include "geometry/panel_development.h"
 #include "print/printer.h"
 
 namespace bravik {
@@ -11,9 +12,9 @@ namespace bravik {
 // X, Y and Z of the 83 points of line j.
 void PrintLineOffsets(const Application& app, Printer& printer, int j);
 
-// The developed lower and upper edges of panel p (0 the bottom) as they
-// stand in devLowerX/Y and devUpperX/Y, points 0 to N.
-void PrintDevelopmentOffsets(const Application& app, Printer& printer, int panel, int N);
+// The developed lower and upper edges of panel p (0 the bottom), points 0 to
+// its last point.
+void PrintDevelopmentOffsets(const Application& app, Printer& printer, int panel, const PanelDevelopment& dev);
 
 // The developed transom, the maximum-beam station and, for a pram bow, the
 // developed bow plate, each on a new page. The transom and bow plate

@@ -45,12 +45,12 @@ void DrawingPages(Application& app, Ui& ui, Printer& p, bool planks) {
 // One developed panel on a framed page, with its offsets on the next page
 // when asked.
 void DevelopmentPage(Application& app, Ui& ui, Printer& p, int panel, PageKind frame, bool offsets) {
-    const int N = DevelopPanel(app.design, panel);
+    const PanelDevelopment dev = DevelopPanel(app.design, panel);
     PageFrame(app.design, p, ui, frame);
-    PrintDevelopmentDrawing(app, p, panel, N);
+    PrintDevelopmentDrawing(app, p, panel, dev);
     if (offsets) {
         p.NewPage();
-        PrintDevelopmentOffsets(app, p, panel, N);
+        PrintDevelopmentOffsets(app, p, panel, dev);
     }
 }
 

@@ -104,26 +104,26 @@ void PrintBodyPlanDrawing(const HullDesign& d, Printer& p, bool planks) {
     p.SetForeColour(kBlack);
 }
 
-void PrintDevelopmentDrawing(const Application& app, Printer& p, int panel, int N) {
+void PrintDevelopmentDrawing(const Application& app, Printer& p, int panel, const PanelDevelopment& dev) {
     const HullDesign& d = app.design;
     p.MoveTo(kPrintLeftMargin, 900);
     p.Print(panel == 0 ? std::string(app.Text("Fond", "Bottom"))
                        : app.Text("Bordé", "Side plank") + PrintedNumber(panel));
 
-    const int last = std::clamp(N, 0, 90);
+    const int last = std::clamp(dev.lastPoint, 0, 90);
     const int m = std::clamp<int>(d.midshipIndex, 0, last);
     p.SetForeColour(LineColour(d, std::clamp(panel, 0, kMaxLine)));
     for (double side : {1.0, -1.0}) {
         auto x = [&](double fx) { return 682 + fx * d.printScale; };
         auto y = [&](double fy) { return d.printOriginY + side * (100 + fy * d.printScaleY); };
         p.SetDrawStyle(LineStyle::Solid);
-        p.MoveTo(x(d.devLowerX(0)), y(d.devLowerY(0)));
-        for (int i = 1; i <= last; ++i) p.LineTo(x(d.devLowerX(i)), y(d.devLowerY(i)));
-        p.LineTo(x(d.devUpperX(last)), y(d.devUpperY(last)));
-        p.MoveTo(x(d.devUpperX(0)), y(d.devUpperY(0)));
-        for (int i = 1; i <= last; ++i) p.LineTo(x(d.devUpperX(i)), y(d.devUpperY(i)));
+        p.MoveTo(x(dev.devLowerX(0)), y(dev.devLowerY(0)));
+        for (int i = 1; i <= last; ++i) p.LineTo(x(dev.devLowerX(i)), y(dev.devLowerY(i)));
+        p.LineTo(x(dev.devUpperX(last)), y(dev.devUpperY(last)));
+        p.MoveTo(x(dev.devUpperX(0)), y(dev.devUpperY(0)));
+        for (int i = 1; i <= last; ++i) p.LineTo(x(dev.devUpperX(i)), y(dev.devUpperY(i)));
         p.SetDrawStyle(LineStyle::Dot);
-        p.Line(x(d.devLowerX(m)), y(d.devLowerY(m)), x(d.devUpperX(m)), y(d.devUpperY(m)));
+        p.Line(x(dev.devLowerX(m)), y(dev.devLowerY(m)), x(dev.devUpperX(m)), y(dev.devUpperY(m)));
     }
     p.SetDrawStyle(LineStyle::Solid);
     p.SetForeColour(kBlack);

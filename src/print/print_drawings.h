@@ -5,6 +5,7 @@
 // station, and a single station. Only outlines: no dimension values.
 
 #include "app/application.h"
+#include "geometry/panel_development.h"
 #include "print/printer.h"
 
 namespace bravik {
@@ -18,9 +19,9 @@ void PrintPlanDrawing(const HullDesign& d, Printer& printer, bool planks);
 // The body plan about the middle of the page, stern half on the right.
 void PrintBodyPlanDrawing(const HullDesign& d, Printer& printer, bool planks);
 
-// The panel last developed (devLower/devUpper, points 0 to N), labelled,
-// drawn twice, mirrored about the page's horizontal axis.
-void PrintDevelopmentDrawing(const Application& app, Printer& printer, int panel, int N);
+// The developed outline of panel `panel` (0 the bottom), labelled, drawn
+// twice, mirrored about the page's horizontal axis.
+void PrintDevelopmentDrawing(const Application& app, Printer& printer, int panel, const PanelDevelopment& dev);
 
 // Develops the transom and bow plate and draws them, the bow plate only for
 // a pram bow, with the maximum-beam station between them.

@@ -12,10 +12,8 @@ namespace bravik {
 namespace {
 
 TEST(DevelopmentAccuracy, DefaultHullPanelsAreTrue) {
-    HullDesign d = testing::DefaultHull();
-    d.devLowerX(5) = 123.0;   // the report leaves the development tables as found
+    const HullDesign d = testing::DefaultHull();
     const DevelopmentAccuracy report = MeasureDevelopmentAccuracy(d);
-    EXPECT_EQ(d.devLowerX(5), 123.0);
 
     // bottom, planks 1..4, decks 1..5, transom; no bow plate on a pointed bow
     ASSERT_EQ(report.panels.size(), 11u);

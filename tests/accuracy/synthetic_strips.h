@@ -25,8 +25,7 @@ inline DevelopedStrip DevelopSynthetic(const std::function<Point3(int i, bool up
             d.Z(k, i) = p.z;
         }
     }
-    DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
-    return ReadDevelopedStrip(d, 80, 1, d.X, d.Y, d.Z);
+    return ReadDevelopedStrip(DevelopPlank(d, 80, 1, d.X, d.Y, d.Z), 1, d.X, d.Y, d.Z);
 }
 
 // A plank bent along its length around a cylinder of radius r whose axis runs

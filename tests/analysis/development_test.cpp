@@ -27,8 +27,9 @@ double Length2(double x1, double y1, double x2, double y2) { return std::sqrt((x
 // against the strip's 3D points, to 1e-9 of the length (1e-12 m for points
 // that coincide).
 using EdgePoint = std::function<P3(int)>;
-void ExpectIsometric(const HullDesign& d, int last, const EdgePoint& lower, const EdgePoint& upper,
+void ExpectIsometric(const PanelDevelopment& d, const EdgePoint& lower, const EdgePoint& upper,
                      const std::string& panel) {
+    const int last = d.lastPoint;
     auto expectLength = [&](double flat, double solid, const std::string& what) {
         EXPECT_NEAR(flat, solid, 1e-9 * std::max(solid, 1e-3)) << panel << ": " << what;
     };
@@ -44,7 +45,8 @@ void ExpectIsometric(const HullDesign& d, int last, const EdgePoint& lower, cons
 }
 
 // The smallest X and Y of the outline are 0.
-void ExpectInPositiveQuadrant(const HullDesign& d, int last) {
+void ExpectInPositiveQuadrant(const PanelDevelopment& d) {
+    const int last = d.lastPoint;
     double minX = 1e9, minY = 1e9;
     for (int i = 0; i <= last; ++i) {
         minX = std::min({minX, d.devLowerX(i), d.devUpperX(i)});
@@ -57,31 +59,33 @@ void ExpectInPositiveQuadrant(const HullDesign& d, int last) {
 TEST(Development, DefaultBottomAndPlanksKeepTheirLengths) {
     HullDesign d = DefaultHull();
 
-    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    const PanelDevelopment bottom = DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    EXPECT_EQ(bottom.lastPoint, 83);
     ExpectIsometric(
-        d, 83, [&](int i) { return P3{d.bottomLineX(0, i), d.bottomLineY(0, i), d.bottomLineZ(0, i)}; },
+        bottom, [&](int i) { return P3{d.bottomLineX(0, i), d.bottomLineY(0, i), d.bottomLineZ(0, i)}; },
         [&](int i) { return P3{d.bottomLineX(1, i), d.bottomLineY(1, i), d.bottomLineZ(1, i)}; }, "bottom");
-    ExpectInPositiveQuadrant(d, 83);
+    ExpectInPositiveQuadrant(bottom);
 
     for (int k = 1; k < d.lastLine; ++k) {
-        DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
+        const PanelDevelopment plank = DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
+        EXPECT_EQ(plank.lastPoint, 82);
         ExpectIsometric(
-            d, 82, [&](int i) { return P3{d.X(k, i), d.Y(k, i), d.Z(k, i)}; },
+            plank, [&](int i) { return P3{d.X(k, i), d.Y(k, i), d.Z(k, i)}; },
             [&](int i) { return P3{d.X(k + 1, i), d.Y(k + 1, i), d.Z(k + 1, i)}; }, "plank " + std::to_string(k));
-        ExpectInPositiveQuadrant(d, 82);
+        ExpectInPositiveQuadrant(plank);
         // Stern to the left, bow to the right; lower edge below the upper one
         // at mid-length.
-        EXPECT_LT(d.devLowerX(0), d.devLowerX(82)) << k;
-        EXPECT_LT(d.devLowerY(41), d.devUpperY(41)) << k;
+        EXPECT_LT(plank.devLowerX(0), plank.devLowerX(82)) << k;
+        EXPECT_LT(plank.devLowerY(41), plank.devUpperY(41)) << k;
     }
 }
 
 TEST(Development, BottomIsLevelledOnTheKeelAroundTheMaximumBeam) {
     HullDesign d = DefaultHull();
-    DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
+    const PanelDevelopment bottom = DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
     const int m = d.midshipIndex;
-    EXPECT_NEAR(d.devLowerY(m - 2), d.devLowerY(m + 2), 1e-12);
-    EXPECT_LT(d.devLowerX(m - 2), d.devLowerX(m + 2));
+    EXPECT_NEAR(bottom.devLowerY(m - 2), bottom.devLowerY(m + 2), 1e-12);
+    EXPECT_LT(bottom.devLowerX(m - 2), bottom.devLowerX(m + 2));
 }
 
 // A strip whose lower edge runs along X and whose upper edge is the same
@@ -100,13 +104,13 @@ void FlatStrip(HullDesign& d, int k, double width, double tilt) {
 TEST(Development, FlatRectangularStripBecomesTheSameRectangle) {
     HullDesign d;
     FlatStrip(d, 1, 0.4, 0.7);
-    DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
+    const PanelDevelopment flat = DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
     for (int i = 0; i <= kBowPoint; ++i) {
         const double x = d.X(1, i) - d.X(1, 0);
-        EXPECT_NEAR(d.devLowerX(i), x, 1e-12) << i;
-        EXPECT_NEAR(d.devLowerY(i), 0, 1e-12) << i;
-        EXPECT_NEAR(d.devUpperX(i), x, 1e-12) << i;
-        EXPECT_NEAR(d.devUpperY(i), 0.4, 1e-12) << i;
+        EXPECT_NEAR(flat.devLowerX(i), x, 1e-12) << i;
+        EXPECT_NEAR(flat.devLowerY(i), 0, 1e-12) << i;
+        EXPECT_NEAR(flat.devUpperX(i), x, 1e-12) << i;
+        EXPECT_NEAR(flat.devUpperY(i), 0.4, 1e-12) << i;
     }
 }
 
@@ -118,13 +122,13 @@ TEST(Development, PointsSharedByBothEdgesCoincideOnTheFlat) {
         d.Y(2, i) = d.Y(1, i);
         d.Z(2, i) = d.Z(1, i);
     }
-    DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
+    const PanelDevelopment flat = DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
     for (int i : {0, 1, 82}) {
-        EXPECT_NEAR(d.devLowerX(i), d.devUpperX(i), 1e-12) << i;
-        EXPECT_NEAR(d.devLowerY(i), d.devUpperY(i), 1e-12) << i;
+        EXPECT_NEAR(flat.devLowerX(i), flat.devUpperX(i), 1e-12) << i;
+        EXPECT_NEAR(flat.devLowerY(i), flat.devUpperY(i), 1e-12) << i;
     }
     ExpectIsometric(
-        d, 82, [&](int i) { return P3{d.X(1, i), d.Y(1, i), d.Z(1, i)}; },
+        flat, [&](int i) { return P3{d.X(1, i), d.Y(1, i), d.Z(1, i)}; },
         [&](int i) { return P3{d.X(2, i), d.Y(2, i), d.Z(2, i)}; }, "closed strip");
 }
 
@@ -135,26 +139,27 @@ TEST(Development, CollinearTriangleContinuesStraight) {
     FlatStrip(d, 1, 1.0, 0);
     d.X(1, 9) = d.X(1, 10);
     d.Y(1, 9) = d.Y(1, 10) - 0.5;
-    DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
-    const double throughRung = Length2(d.devLowerX(9), d.devLowerY(9), d.devUpperX(10), d.devUpperY(10));
+    const PanelDevelopment flat = DevelopPlank(d, 80, 1, d.X, d.Y, d.Z);
+    const double throughRung = Length2(flat.devLowerX(9), flat.devLowerY(9), flat.devUpperX(10), flat.devUpperY(10));
     EXPECT_NEAR(throughRung, 1.5, 1e-12);
-    EXPECT_NEAR(Length2(d.devLowerX(9), d.devLowerY(9), d.devLowerX(10), d.devLowerY(10)), 0.5, 1e-12);
+    EXPECT_NEAR(Length2(flat.devLowerX(9), flat.devLowerY(9), flat.devLowerX(10), flat.devLowerY(10)), 0.5, 1e-12);
 }
 
 TEST(Development, DeckRunsAlongItsLineInTheSideView) {
     HullDesign d = DefaultHull();
     const int j = d.lastLine;
     d.X(j, 1) = d.X(j, 0);   // a vertical end: no length between points 0 and 1
-    DevelopDeck(d, 80, j, d.X, d.Y, d.Z);
+    const PanelDevelopment deck = DevelopDeck(80, j, d.X, d.Y, d.Z);
+    EXPECT_EQ(deck.lastPoint, kBowPoint);
     double smallest = 1e9;
     for (int i = 0; i <= kBowPoint; ++i) {
-        EXPECT_EQ(d.devLowerY(i), 0);
-        EXPECT_EQ(d.devUpperX(i), d.devLowerX(i));
-        EXPECT_EQ(d.devUpperY(i), d.Y(j, i));
-        smallest = std::min(smallest, d.devLowerX(i));
+        EXPECT_EQ(deck.devLowerY(i), 0);
+        EXPECT_EQ(deck.devUpperX(i), deck.devLowerX(i));
+        EXPECT_EQ(deck.devUpperY(i), d.Y(j, i));
+        smallest = std::min(smallest, deck.devLowerX(i));
         if (i == 0) continue;
         const double side = i == 1 ? 0 : std::hypot(d.X(j, i) - d.X(j, i - 1), d.Z(j, i) - d.Z(j, i - 1));
-        EXPECT_NEAR(d.devLowerX(i) - d.devLowerX(i - 1), side, 1e-12) << i;
+        EXPECT_NEAR(deck.devLowerX(i) - deck.devLowerX(i - 1), side, 1e-12) << i;
     }
     EXPECT_EQ(smallest, 0);
 }

@@ -56,12 +56,10 @@ std::vector<std::pair<std::string, std::string>> AllExports() {
     files.emplace_back("station_41.dxf", Bytes([&](TextFileWriter& o) { WriteStationDxfFile(d, 41, o); }));
     files.emplace_back("transom.xyz", Bytes([&](TextFileWriter& o) { WriteTransomXyzFile(d, "BRAVIK2005_TR.XYZ", o); }));
     for (int k : {0, 1}) {
-        const int last = DevelopPanel(d, k);
         const std::string name = "BRAVIK2005_P" + std::to_string(k) + ".XYZ";
         files.emplace_back("plank_" + std::to_string(k) + ".xyz",
-                           Bytes([&](TextFileWriter& o) { WritePlankXyzFile(d, k, last, name, o); }));
+                           Bytes([&](TextFileWriter& o) { WritePlankXyzFile(d, k, name, o); }));
     }
-    DevelopDeck(d, 80, 2, d.X, d.Y, d.Z);
     files.emplace_back("deck_2.xyz", Bytes([&](TextFileWriter& o) { WriteDeckXyzFile(d, 2, "BRAVIK2005_D2.XYZ", o); }));
 
     DevelopTransom(pram);

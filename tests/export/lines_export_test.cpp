@@ -155,15 +155,14 @@ TEST(LinesExports, DrawTheSectionsOfTheLinesAsTheyStand) {
         EXPECT_EQ(Bytes([&](TextFileWriter& o) { write(*stale, o); }), Bytes([&](TextFileWriter& o) { write(d, o); }));
 }
 
-TEST(DevelopmentDxf, DevelopsOnACopyAndLeavesTheRecordAsItWas) {
-    // The record is const for the writers: the outline a Develop left in it
-    // stays, and writing twice gives the same bytes.
+TEST(DevelopmentDxf, WritingAgainGivesTheSameBytes) {
+    // Each writer develops its own panels: nothing left over from one file
+    // changes the next.
     const HullDesign& d = Hull();
     const auto planks = [&] { return Bytes([&](TextFileWriter& o) { WritePlanksDxfFile(d, 4, true, o); }); };
     const auto decks = [&] { return Bytes([&](TextFileWriter& o) { WriteDecksDxfFile(d, 5, o); }); };
     const std::string first = planks() + decks();
     EXPECT_EQ(planks() + decks(), first);
-    EXPECT_EQ(d.devLowerX, testing::DefaultHull().devLowerX);
 }
 
 TEST(Vrml, OneClosedMeshPerPlank) {

@@ -128,8 +128,9 @@ TEST(DevelopmentOffsets, EdgeTitlesInBothLanguages) {
     };
     for (const auto& c : cases) {
         PrintBench bench(DefaultHull(), c.language);
-        const int N = DevelopPanel(bench.d(), c.panel);
-        PrintDevelopmentOffsets(bench.app, bench.printer, c.panel, N);
+        const PanelDevelopment dev = DevelopPanel(bench.d(), c.panel);
+        const int N = dev.lastPoint;
+        PrintDevelopmentOffsets(bench.app, bench.printer, c.panel, dev);
         const auto lines = OpenLines(bench.printer);
         EXPECT_TRUE(StandsAt(lines.at(0), 20, "Bravik2005  date: 13/12/2026   page 1"));
         EXPECT_TRUE(StandsAt(lines.at(4), 42, c.lower)) << lines.at(4);
@@ -138,11 +139,11 @@ TEST(DevelopmentOffsets, EdgeTitlesInBothLanguages) {
 
         // The last row carries the stem mark and its own point number.
         const auto last = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return StandsAt(l, 32, FormatNumber(N, "#0")) && StandsAt(l, 40, FormatNumber(bench.d().devLowerX(N), "#0.0000"));
+            return StandsAt(l, 32, FormatNumber(N, "#0")) && StandsAt(l, 40, FormatNumber(dev.devLowerX(N), "#0.0000"));
         });
         ASSERT_NE(last, lines.end());
         EXPECT_TRUE(StandsAt(*last, 20, c.language == kEnglish ? "Stem" : "Etrave")) << *last;
-        EXPECT_TRUE(StandsAt(*last, 84, FormatNumber(bench.d().devUpperY(N), "#0.0000")));
+        EXPECT_TRUE(StandsAt(*last, 84, FormatNumber(dev.devUpperY(N), "#0.0000")));
         EXPECT_EQ(N, c.panel == 0 ? 83 : 82);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/number_pattern.h"
+#include "export/developed_panel.h"
 #include "print/page_frame.h"
 #include "print/print_commands.h"
 #include "print/print_scale.h"
@@ -45,12 +46,13 @@ TEST(PrintDevelopment, TwoMirroredCopiesAtThePrintScale) {
     bench.board.definitionStage = 0;
     fmenu_P_Develop_Click(bench.app, bench.board, bench.ui, bench.printer);
     const HullDesign& d = bench.d();
-    // The bottom is the panel still developed: its lower edge's first segment
-    // appears once below the axis and once mirrored above it.
+    // The bottom's lower edge's first segment appears once below the axis
+    // and once mirrored above it.
+    const PanelDevelopment bottom = DevelopPanel(d, 0);
     const double s = d.printScale;
-    const double x1 = 682 + d.devLowerX(0) * s, x2 = 682 + d.devLowerX(1) * s;
-    const double below = d.printOriginY + 100 + d.devLowerY(1) * s;
-    const double above = d.printOriginY - 100 - d.devLowerY(1) * s;
+    const double x1 = 682 + bottom.devLowerX(0) * s, x2 = 682 + bottom.devLowerX(1) * s;
+    const double below = d.printOriginY + 100 + bottom.devLowerY(1) * s;
+    const double above = d.printOriginY - 100 - bottom.devLowerY(1) * s;
     int copies = 0;
     for (const auto& seg : RecordingPrinter::Of(bench.Pages().at(0), Kind::Segment))
         if (std::abs(seg.x1 - x1) < 1e-6 && std::abs(seg.x2 - x2) < 1e-6 &&
