@@ -105,14 +105,17 @@ TEST_P(Hydro1Test, DisplacementTypedWithACommaIsSearched) {
     EXPECT_EQ(app.design.targetDisplacement, 0.4);
     EXPECT_EQ(hydro.Text1[0].text, Local("0.400"));
     EXPECT_NEAR(app.design.totalMass, 400, 0.1);
-    EXPECT_GT(std::count(ui.refreshed.begin(), ui.refreshed.end(), Form::hydro1), 2) << "the height is shown after every pass";
     // No mass centre: the typed pitch stays.
     EXPECT_EQ(hydro.Text3[0].text, Local("1.5"));
     EXPECT_DOUBLE_EQ(app.design.pitchAngle, 1.5 * 3.14159265358979 / 180);
 
     HullDesign again = app.design;
-    const Hydrostatics h = SolveWaterlineForDisplacement(again, 0.06);
+    long passes = 0;
+    const Hydrostatics h = SolveWaterlineForDisplacement(again, 0.06, [&](double) { ++passes; });
     EXPECT_EQ(hydro.Text1[1].text, FormatLocaleNumber(h.z, "0.000"));
+    ASSERT_GT(passes, 1);
+    EXPECT_EQ(std::count(ui.refreshed.begin(), ui.refreshed.end(), Form::hydro1), passes + 1)
+        << "the height is shown after every pass, and the results once at the end";
 }
 
 TEST_P(Hydro1Test, MassCentreTrimsThePitch) {

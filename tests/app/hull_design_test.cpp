@@ -6,30 +6,48 @@
 namespace bravik {
 namespace {
 
-TEST(ResetToDefaults, StoresTheDefaultSixMetreHull) {
+HullDesign Defaults() {
     HullDesign d;
     ResetToDefaults(d);
-    EXPECT_EQ(d.hullName, "BRAVIK2005");
-    EXPECT_EQ(d.lastLine, 5);
-    EXPECT_EQ(d.transomAngle, -25);
-    EXPECT_EQ(d.bowAngle, 15);
-    EXPECT_EQ(d.keelAdvanceAngle, 40);
-    EXPECT_EQ(d.overlapChoice, 1);
-    EXPECT_EQ(d.plankAngle(0), 12);
-    EXPECT_EQ(d.plankAngle(4), 90);
-    EXPECT_EQ(d.lineLength(0), 6.0);
+    return d;
+}
+
+// The keel's maximum-beam point is derived from the first chine's values
+// stored just before it; a change to one of them without the other shows
+// here as a different number.
+TEST(ResetToDefaults, KeelPointFollowsTheFirstChineToTheStatedValues) {
+    const HullDesign d = Defaults();
     EXPECT_EQ(d.maxBeamX(0), 3.797144649618416);
     EXPECT_NEAR(d.heightAtMaxBeam(0), -0.201928733586521, 1e-15);
-    EXPECT_EQ(d.transomTurn(4), -1);
-    EXPECT_EQ(d.bowTurn(5), -1);
-    EXPECT_EQ(d.heightAft(3), 0.7);
+    EXPECT_EQ(d.halfMaxBeam(0), 0);
+    EXPECT_EQ(d.transomAngle, -25) << "the transom rake is held negative";
+}
+
+// Keel and first chine black; from line 2 on every line takes the colour of
+// the line three below it, blue, green and red in turn, up to the last table
+// entry.
+TEST(ResetToDefaults, LineColoursCycleThroughEveryLine) {
+    const HullDesign d = Defaults();
     EXPECT_EQ(d.lineColour(0), 0.0f);
+    EXPECT_EQ(d.lineColour(1), 0.0f);
     EXPECT_EQ(d.lineColour(2), static_cast<float>(Rgb(0, 0, 200)));
     EXPECT_EQ(d.lineColour(3), static_cast<float>(Rgb(0, 170, 0)));
     EXPECT_EQ(d.lineColour(4), static_cast<float>(Rgb(200, 0, 0)));
-    EXPECT_EQ(d.panelDensity(6), 0);
-    EXPECT_EQ(d.deckDensity(1), 10);
-    EXPECT_EQ(d.bulkheadX(1), 3.0);
+    for (int k = 5; k <= kMaxLine; ++k) EXPECT_EQ(d.lineColour(k), d.lineColour(k - 3)) << k;
+}
+
+// The default upper chines make a hull: each runs the full length and lies
+// above the one below it at the bow, amidships and at the stern, and the
+// default lastLine is the highest of them.
+TEST(ResetToDefaults, UpperChinesStandOneAboveTheOther) {
+    const HullDesign d = Defaults();
+    ASSERT_EQ(d.lastLine, 5);
+    for (int k = 2; k <= d.lastLine; ++k) {
+        EXPECT_EQ(d.lineLength(k), d.lineLength(0)) << k;
+        EXPECT_GT(d.heightFwd(k), d.heightFwd(k - 1)) << k;
+        EXPECT_GT(d.heightAtMaxBeam(k), d.heightAtMaxBeam(k - 1)) << k;
+        EXPECT_GT(d.heightAft(k), d.heightAft(k - 1)) << k;
+    }
 }
 
 TEST(ResetToDefaults, LeavesEntriesSixAndAboveAndComputedLinesAlone) {

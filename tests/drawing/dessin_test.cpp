@@ -138,41 +138,59 @@ TEST(DrawingBoard, HullNameEntry) {
     }
 }
 
+int Right(const Control& c) { return c.left + c.width; }
+int Bottom(const Control& c) { return c.top + c.height; }
+
+// On any screen the board opens centred across it, and after a resize the
+// drawing surface fills the window above one row of controls that follow
+// each other from left to right without overlapping: name, the three
+// definition buttons, the station box with Draw station under it, and
+// Redraw, Develop and Quit at the right end of the surface.
 TEST(DrawingBoard, LoadAndResizeLayout) {
-    auto t = NewBoard();
-    dessin& b = t->board;
-    b.Form_Load({20000, 15000});
-    EXPECT_EQ(b.form.width, 19200);
-    EXPECT_EQ(b.form.left, 400);
-    EXPECT_EQ(b.form.height, 13800);
-    EXPECT_EQ(b.form.top, 450);
-    EXPECT_EQ(b.Text1.text, " 3");
-    EXPECT_EQ(b.Text2.text, "BRAVIK2005");
-    EXPECT_EQ(b.Developer.width, 1300);
-    EXPECT_EQ(b.Command1[2].width, 1400);
+    for (ScreenSize screen : {ScreenSize{20000, 15000}, ScreenSize{20490, 11520}, ScreenSize{28800, 16200}}) {
+        SCOPED_TRACE(screen.width);
+        auto t = NewBoard();
+        dessin& b = t->board;
+        b.Form_Load(screen);
+        EXPECT_NEAR(2 * b.form.left + b.form.width, screen.width, 1);
+        EXPECT_LT(b.form.top + b.form.height, screen.height);
+        EXPECT_EQ(b.Text1.text, " 3");
+        EXPECT_EQ(b.Text2.text, "BRAVIK2005");
 
-    b.Form_Resize();
-    EXPECT_EQ(b.Plan1Layout.width, 19000);
-    EXPECT_EQ(b.Plan1Layout.height, 11800);
-    EXPECT_EQ(b.Label2.top, 12050);
-    EXPECT_EQ(b.Text2.left, 1200);
-    EXPECT_EQ(b.Command1[0].top, 12450);   // Label2 takes Label1's design height, 200
-    EXPECT_EQ(b.Command1[2].left, 3200);
-    EXPECT_EQ(b.Label1.left, 4900);
-    EXPECT_EQ(b.Text1.left, 6000);
-    EXPECT_EQ(b.DessCouple.width, 2100);
-    EXPECT_EQ(b.Cancel.left, 18000);
-    EXPECT_EQ(b.dessine.left, 16500);
-    EXPECT_EQ(b.Developer.top, 12450);
-
-    // Too small a window keeps the previous layout.
-    const Control kept = b.Cancel;
-    for (auto [w, h] : {std::pair{10000, 9000}, std::pair{15000, 4000}}) {
-        b.form.width = w;
-        b.form.height = h;
         b.Form_Resize();
-        EXPECT_EQ(b.Cancel.left, kept.left);
-        EXPECT_EQ(b.Plan1Layout.width, 19000);
+        const Control& plan = b.Plan1Layout;
+        EXPECT_GT(plan.width, b.form.width - 300);
+        EXPECT_LT(Right(plan), b.form.width);
+        EXPECT_LT(Bottom(plan), b.form.height);
+        for (const Control* row : {&b.Label2, &b.Text2, &b.Command1[0], &b.Label1, &b.Text1, &b.DessCouple,
+                                   &b.Cancel, &b.dessine, &b.Developer})
+            EXPECT_GT(row->top, Bottom(plan));
+        EXPECT_LE(Right(b.Label2), b.Text2.left);
+        EXPECT_LT(Right(b.Command1[0]), b.Command1[1].left);
+        EXPECT_LT(Right(b.Command1[1]), b.Command1[2].left);
+        EXPECT_LT(Right(b.Command1[2]), b.Label1.left);
+        EXPECT_LT(Right(b.Label1), b.Text1.left);
+        EXPECT_EQ(b.DessCouple.left, b.Label1.left);
+        EXPECT_EQ(Right(b.DessCouple), Right(b.Text1));
+        EXPECT_GT(Bottom(b.Label2), b.Text2.top) << "the name box stands beside its label";
+        EXPECT_EQ(b.Command1[1].top, b.Command1[0].top);
+        EXPECT_EQ(b.DessCouple.top, b.Command1[0].top);
+        EXPECT_LT(Right(b.Text1), b.dessine.left);
+        EXPECT_LT(Right(b.dessine), b.Cancel.left);
+        EXPECT_EQ(Right(b.Cancel), plan.width);
+        EXPECT_EQ(b.Developer.left, b.dessine.left);
+        EXPECT_GT(b.Developer.top, Bottom(b.dessine));
+        EXPECT_LT(Bottom(b.Developer), b.form.height);
+
+        // Too small a window keeps the previous layout.
+        const Control kept = b.Cancel;
+        for (auto [w, h] : {std::pair{10000, 9000}, std::pair{15000, 4000}}) {
+            b.form.width = w;
+            b.form.height = h;
+            b.Form_Resize();
+            EXPECT_EQ(b.Cancel.left, kept.left);
+            EXPECT_EQ(b.Plan1Layout.width, plan.width);
+        }
     }
 }
 

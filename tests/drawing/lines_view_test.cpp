@@ -36,27 +36,24 @@ std::unique_ptr<Drawn> DrawDefault(int stage) {
     return t;
 }
 
-// The default bottom: 6 m long, half beam 0.95 at X = 3, keel 0.95·tan 12°
-// below the chine there. Its plan length is shorter than 1.15 × 6, so the
-// horizontal extent is 6.9 m, with 0.6 m kept aft of the transom, and the
-// beam allowance is 1.5 × 0.95.
+// The default bottom on a 15000 × 9000 twip board: 6 m long, half beam
+// 0.95 m at X = 3, keel 0.202 m below the chine there. The width decides the
+// scale: 14700 twips for 11.01 m (a 6.9 m plan with 0.6 m aft of the
+// transom, and the body plan), about 1335 twips per metre, where the height
+// would allow 3034.
 TEST(LinesView, DefaultBottomScaleAndPlacement) {
     auto t = DrawDefault(0);
     const HullDesign& d = *t->d;
-    const double keel = 0.95 * std::tan(12 * 3.14159265358979323846 / 180);
-    ASSERT_NEAR(-d.Z(0, 41), keel, 1e-12);
+    ASSERT_NEAR(d.Z(0, 41), -0.201928733586521, 1e-12);
 
-    const double sx = (kBoardWidth - 300) / (1.05 * (6.9 + 0.6) + 2.2 * 1.425);
-    const double sy = (kBoardHeight - 400) / (1.1 * keel + 1.1 * (0.95 + 1.425));
-    const double scale = std::min(sx, sy);
-    EXPECT_NEAR(scale, 14700 / 11.01, 1e-9);   // the width decides on this surface
+    const double scale = 1335.149863760218;
     EXPECT_NEAR(d.viewScale, scale, 1e-9);
     EXPECT_NEAR(d.viewScaleY, scale, 1e-9);
     EXPECT_NEAR(d.viewScaleZ, -scale, 1e-9);
-    EXPECT_NEAR(d.viewOriginX, 150 + 0.6 * scale, 1e-6);
-    EXPECT_NEAR(d.planOriginY, (4500 - 1.1 * 1.425 * scale) / 2 + 4500, 1e-6);
-    EXPECT_NEAR(d.profileOriginY, 4500 - 100 - (keel + 0.05 * 0.95) * scale, 1e-6);
-    EXPECT_NEAR(d.bodyCentreX, 1.12 * 1.425 + 1.05 * 6.9, 1e-12);
+    EXPECT_NEAR(d.viewOriginX, 951.0899182561308, 1e-6);      // 150 twips and 0.6 m
+    EXPECT_NEAR(d.planOriginY, 5703.576294277929, 1e-6);      // the plan in the lower half
+    EXPECT_NEAR(d.profileOriginY, 4066.9752603340726, 1e-6);  // the keel 100 twips above the middle
+    EXPECT_NEAR(d.bodyCentreX, 8.841, 1e-12);                 // metres, right of the plan
     EXPECT_DOUBLE_EQ(t->plan1.ScaleWidth(), kBoardWidth);
     EXPECT_DOUBLE_EQ(t->plan1.ScaleHeight(), kBoardHeight);
 }

@@ -75,24 +75,74 @@ using Command = void (*)(Application&, dessin&, Ui&, Dialogs&);
 struct LinesCommand {
     const char* name;
     Command run;
-    FileDialogRequest request;   // with the default hull name
     const char* failureTitle;
     const char* firstLine;       // of the file, once hullName is "My"
     bool showsName, focusesCancel;
 };
 
 const LinesCommand kLinesCommands[] = {
-    {"2D DXF", fmenu_S_DXF2D_Click,
-     {"Bravik2005 - Save hull lines as 2D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"},
-     "Bravik2005 - Saving Hull line 2D DXF", "999", true, true},
-    {"3D DXF", fmenu_S_DXF3D_Click,
-     {"Bravik2005 - Save hull lines as 3D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"},
-     "Bravik2005 - Saving Hull line 3D DXF", "999", true, true},
-    {"XYZ", fmenu_S_XYZ_Click, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", "BRAVIK2005.XYZ"},
-     "Bravik2005 - Saving Hull XYZ", "My\t created with Bravik2005", true, false},
-    {"VRML", fmenu_S_VRML_Click, {"", "VRML (*.WRL)|*.WRL", "Bravik2000", "BRAVIK2005.WRL"},
-     "Bravik2005 - Saving Hull VRML2", "#VRML V2.0 utf8 ", false, false},
+    {"2D DXF", fmenu_S_DXF2D_Click, "Bravik2005 - Saving Hull line 2D DXF", "999", true, true},
+    {"3D DXF", fmenu_S_DXF3D_Click, "Bravik2005 - Saving Hull line 3D DXF", "999", true, true},
+    {"XYZ", fmenu_S_XYZ_Click, "Bravik2005 - Saving Hull XYZ", "My\t created with Bravik2005", true, false},
+    {"VRML", fmenu_S_VRML_Click, "Bravik2005 - Saving Hull VRML2", "#VRML V2.0 utf8 ", false, false},
 };
+
+// Every file dialog of every export command, in the order the command asks
+// them, for the default name of a hull that has side planks (stage 1),
+// lastLine 4 and a bow plate. Every dialog is cancelled, which stops no
+// command.
+TEST_F(ExportCommand, EveryExportAsksItsFilesWithTheirTitleFilterFolderAndName) {
+    auto plank = [](const std::string& name) {
+        return FileDialogRequest{"Bravik2005 - Save developed plank as XYZ file", "Plank (*_P*.XYZ)|*.XYZ", "", name};
+    };
+    auto deck = [](const std::string& name) {
+        return FileDialogRequest{"Bravik2005 - Save developed deck as XYZ file", "Deck (*_P*.XYZ)|*.XYZ", "", name};
+    };
+    const struct {
+        const char* name;
+        Command run;
+        std::vector<FileDialogRequest> asked;
+    } cases[] = {
+        {"2D DXF", fmenu_S_DXF2D_Click,
+         {{"Bravik2005 - Save hull lines as 2D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"}}},
+        {"3D DXF", fmenu_S_DXF3D_Click,
+         {{"Bravik2005 - Save hull lines as 3D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"}}},
+        {"XYZ", fmenu_S_XYZ_Click, {{"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", "BRAVIK2005.XYZ"}}},
+        {"VRML", fmenu_S_VRML_Click, {{"", "VRML (*.WRL)|*.WRL", "Bravik2000", "BRAVIK2005.WRL"}}},
+        {"Development DXF", fmenu_SD_DXF_Click,
+         {{"Bravik2005 - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF", "", "BRAVIK2005_PLANK.DXF"},
+          {"Bravik2005 - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF", "", "BRAVIK2005_DECK.DXF"}}},
+        {"Development XYZ", fmenu_SD_XYZ_Click,
+         {plank("BRAVIK2005_P0.XYZ"), plank("BRAVIK2005_P1.XYZ"), plank("BRAVIK2005_P2.XYZ"),
+          plank("BRAVIK2005_P3.XYZ"), deck("BRAVIK2005_D1.XYZ"), deck("BRAVIK2005_D2.XYZ"),
+          deck("BRAVIK2005_D3.XYZ"), deck("BRAVIK2005_D4.XYZ"),
+          {"Bravik2005 - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", "", "BRAVIK2005_TR.XYZ"},
+          {"Bravik2005 - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", "", "BRAVIK2005_BOW.XYZ"}}},
+        {"Station DXF", [](Application& app, dessin&, Ui& ui, Dialogs& dialogs) { WriteStationDxf(app, ui, dialogs, 7); },
+         {{"Bravik2005 - Save current station as DXF file", "Station (*.DXF)|*.DXF", "", "BRAVIK2005_STAT_07.DXF"}}},
+    };
+    HullDesign& d = app_.design;
+    d = testing::PramBowHull();
+    d.lastLine = 4;
+    d.overlapChoice = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_.requests.clear();
+        c.run(app_, board_, ui_, dialogs_);
+        ASSERT_EQ(dialogs_.requests.size(), c.asked.size());
+        for (std::size_t i = 0; i < c.asked.size(); ++i) {
+            const FileDialogRequest& got = dialogs_.requests[i];
+            const FileDialogRequest& want = c.asked[i];
+            EXPECT_EQ(got.title, want.title) << i;
+            EXPECT_EQ(got.filter, want.filter) << i;
+            EXPECT_EQ(got.initialDir, want.initialDir) << i;
+            EXPECT_EQ(got.fileName, want.fileName) << i;
+        }
+        EXPECT_TRUE(dialogs_.messages.empty());
+        EXPECT_EQ(d.hullName, "BRAVIK2005");
+    }
+    EXPECT_EQ(FilesInFolder(), 0u);
+}
 
 TEST_F(ExportCommand, LinesCommandsAskTheirFileAndTakeTheHullNameFromIt) {
     for (const auto& c : kLinesCommands) {
@@ -104,11 +154,6 @@ TEST_F(ExportCommand, LinesCommandsAskTheirFileAndTakeTheHullNameFromIt) {
         dialogs_.Answer(Path("My.Hull.file"));
         c.run(app_, board_, ui_, dialogs_);
         ASSERT_EQ(dialogs_.requests.size(), 1u);
-        const FileDialogRequest& r = dialogs_.requests[0];
-        EXPECT_EQ(r.title, c.request.title);
-        EXPECT_EQ(r.filter, c.request.filter);
-        EXPECT_EQ(r.initialDir, c.request.initialDir);
-        EXPECT_EQ(r.fileName, c.request.fileName);
         EXPECT_EQ(app_.design.hullName, "My");
         EXPECT_EQ(board_.Text2.text, c.showsName ? "My" : "BRAVIK2005");
         EXPECT_EQ(ui_.Saw("focus dessin.Cancel"), c.focusesCancel);
@@ -179,11 +224,7 @@ TEST_F(ExportCommand, DevelopmentDxfOffersTheDecksFileAfterACancelledPlanksFile)
     dialogs_.Answer(Path("decks.dxf"));
     fmenu_SD_DXF_Click(app_, board_, ui_, dialogs_);
     ASSERT_EQ(dialogs_.requests.size(), 2u);
-    EXPECT_EQ(dialogs_.requests[0].title, "Bravik2005 - Save developed plank as DXF file");
-    EXPECT_EQ(dialogs_.requests[0].filter, "Plank (*_PLANK.DXF)|*.DXF");
     EXPECT_EQ(dialogs_.requests[0].fileName, "A hull name lon_PLANK.DXF");
-    EXPECT_EQ(dialogs_.requests[1].title, "Bravik2005 - Save developed plank as DXF file");
-    EXPECT_EQ(dialogs_.requests[1].filter, "Plank (*_DECK.DXF)|*.DXF");
     EXPECT_EQ(dialogs_.requests[1].fileName, "A hull name lon_DECK.DXF");
     EXPECT_EQ(app_.design.hullName, "A hull name longer than fifteen");
     const auto decks = ReadPolylines(ReadFile(Path("decks.dxf")));
@@ -263,19 +304,7 @@ TEST_F(ExportCommand, DevelopmentXyzAsksOneFilePerPanel) {
     testing::ComputeWholeHull(d);
     for (int i = 0; i < 10; ++i) dialogs_.Answer(Path("panel" + std::to_string(i) + ".xyz"));
     fmenu_SD_XYZ_Click(app_, board_, ui_, dialogs_);
-    const char* names[] = {"BRAVIK2005_P0.XYZ", "BRAVIK2005_P1.XYZ", "BRAVIK2005_P2.XYZ", "BRAVIK2005_P3.XYZ",
-                           "BRAVIK2005_D1.XYZ", "BRAVIK2005_D2.XYZ", "BRAVIK2005_D3.XYZ", "BRAVIK2005_D4.XYZ",
-                           "BRAVIK2005_TR.XYZ", "BRAVIK2005_BOW.XYZ"};
     ASSERT_EQ(dialogs_.requests.size(), 10u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(dialogs_.requests[i].fileName, names[i]);
-    EXPECT_EQ(dialogs_.requests[0].title, "Bravik2005 - Save developed plank as XYZ file");
-    EXPECT_EQ(dialogs_.requests[0].filter, "Plank (*_P*.XYZ)|*.XYZ");
-    EXPECT_EQ(dialogs_.requests[4].title, "Bravik2005 - Save developed deck as XYZ file");
-    EXPECT_EQ(dialogs_.requests[4].filter, "Deck (*_P*.XYZ)|*.XYZ");
-    EXPECT_EQ(dialogs_.requests[8].title, "Bravik2005 - Save Transom as XYZ file");
-    EXPECT_EQ(dialogs_.requests[8].filter, "Transom (*_TR.XYZ)|*.XYZ");
-    EXPECT_EQ(dialogs_.requests[9].title, "Bravik2005 - Save bow plate as XYZ file");
-    EXPECT_EQ(dialogs_.requests[9].filter, "Bow (*_BOW.XYZ)|*.XYZ");
     EXPECT_EQ(FilesInFolder(), 10u);
     // Each file repeats the offered name; the bottom has 84 points per edge.
     const auto bottom = testing::SplitCrLf(ReadFile(Path("panel0.xyz")));
@@ -350,8 +379,6 @@ TEST_F(ExportCommand, StationDxfWritesTheStationJustDrawn) {
     EXPECT_EQ(app_.design.stationIndex, 7);
     EXPECT_TRUE(board_.fmenu_Station_DXF.enabled);
     ASSERT_EQ(dialogs_.requests.size(), 1u);
-    EXPECT_EQ(dialogs_.requests[0].title, "Bravik2005 - Save current station as DXF file");
-    EXPECT_EQ(dialogs_.requests[0].filter, "Station (*.DXF)|*.DXF");
     EXPECT_EQ(dialogs_.requests[0].fileName, "BRAVIK2005_STAT_07.DXF");
     const std::string bytes = ReadFile(Path("station.dxf"));
     EXPECT_TRUE(bytes.starts_with("999\r\nstation  7\r\n"));
