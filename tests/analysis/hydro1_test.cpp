@@ -113,9 +113,15 @@ TEST_P(Hydro1Test, DisplacementTypedWithACommaIsSearched) {
     long passes = 0;
     const Hydrostatics h = SolveWaterlineForDisplacement(again, 0.06, [&](double) { ++passes; });
     EXPECT_EQ(hydro.Text1[1].text, FormatLocaleNumber(h.z, "0.000"));
+
+    // Searching again from the typed height shows the height after every
+    // pass of the search, then the results once.
+    hydro.Text1[1].text = Local("0.06");
+    ui.Clear();
+    hydro.Calcul1_Click();
     ASSERT_GT(passes, 1);
-    EXPECT_EQ(std::count(ui.refreshed.begin(), ui.refreshed.end(), Form::hydro1), passes + 1)
-        << "the height is shown after every pass, and the results once at the end";
+    EXPECT_EQ(std::count(ui.refreshed.begin(), ui.refreshed.end(), Form::hydro1), passes + 1);
+    EXPECT_EQ(hydro.Text1[1].text, FormatLocaleNumber(h.z, "0.000"));
 }
 
 TEST_P(Hydro1Test, MassCentreTrimsThePitch) {
