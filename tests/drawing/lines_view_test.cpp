@@ -16,7 +16,8 @@ namespace {
 
 using testing::kBoardHeight;
 using testing::kBoardWidth;
-using testing::MakeDefaultHull;
+using testing::DefaultBottom;
+using testing::DefaultHull;
 using Kind = RecordingSurface::Kind;
 
 struct Drawn {
@@ -26,7 +27,7 @@ struct Drawn {
 
 std::unique_ptr<Drawn> DrawDefault(int stage) {
     auto t = std::make_unique<Drawn>();
-    MakeDefaultHull(*t->d, stage > 0);
+    *t->d = stage > 0 ? DefaultHull() : DefaultBottom();
     EXPECT_TRUE(ComputeScaleAndDrawGrid(*t->d, stage, t->plan1));
     for (int s = 0; s <= kBowPoint; ++s) ComputeStationSection(*t->d, s);
     for (int k = 0; k <= stage; ++k) {
@@ -152,7 +153,7 @@ TEST(LinesView, NoScaleMeansNoDrawingAndNoNumberThatIsNotFinite) {
                           Case{"empty", 0, 0, false}, Case{"no extent", 15000, 9000, true}}) {
         SCOPED_TRACE(c.name);
         auto d = std::make_unique<HullDesign>();
-        MakeDefaultHull(*d, true);
+        *d = DefaultHull();   // drawn once: a scale that fails must not leave that placement usable
         if (c.zeroHull) {
             d->X.Fill(0);
             d->Y.Fill(0);

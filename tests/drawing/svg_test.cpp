@@ -37,7 +37,7 @@ std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
 // SVG and rendered by an independent SVG renderer.
 TEST(SvgSurface, DefaultHullRendersWithRsvgConvert) {
     auto d = std::make_unique<HullDesign>();
-    testing::MakeDefaultHull(*d, true);
+    *d = testing::DefaultHull();
     SvgSurface svg(14400, 8640);   // 10 × 6 inches
     ASSERT_TRUE(ComputeScaleAndDrawGrid(*d, 1, svg));
     for (int s = 0; s <= kBowPoint; ++s) ComputeStationSection(*d, s);

@@ -12,7 +12,7 @@
 #include "app/number_text.h"
 #include "drawing/dessin.h"
 #include "drawing/recording_surface.h"
-#include "geometry/bottom.h"
+#include "default_hull.h"
 #include "recording_ui.h"
 #include "scripted_dialogs.h"
 #include "decimal_separator.h"
@@ -30,10 +30,7 @@ protected:
     void TearDown() override { separator_.reset(); }
 
     // The default 6 m hull with its bottom computed, as after a first validation.
-    void ComputeDefaultBottom() {
-        app.design.midshipIndex = 41;
-        ComputeBottom(app.design);
-    }
+    void ComputeDefaultBottom() { app.design = testing::DefaultBottom(); }
 
     // A number as the screens fill their boxes under the current locale.
     static std::string Local(const std::string& pointText) { return WithLocaleSeparator(pointText); }

@@ -9,20 +9,10 @@
 #include "app/application.h"
 #include "default_hull.h"
 #include "drawing/dessin.h"
-#include "geometry/bottom.h"
-#include "geometry/upper_chines.h"
 #include "recording_ui.h"
 #include "scripted_dialogs.h"
 
 namespace bravik::testing {
-
-// The default 6 m hull with its bottom computed and, when asked, its planks.
-inline void MakeDefaultHull(HullDesign& d, bool planks) {
-    ResetToDefaults(d);
-    d.midshipIndex = 41;
-    ComputeBottom(d);
-    if (planks) ComputeSidePlanks(d);
-}
 
 template <class SurfaceType>
 struct BoardOn {
@@ -35,15 +25,16 @@ struct BoardOn {
     template <class... SurfaceArgs>
     explicit BoardOn(SurfaceArgs&&... args) : plan1(std::forward<SurfaceArgs>(args)...) {
         app.Language = kEnglish;
-        MakeDefaultHull(app.design, false);
+        app.design = DefaultBottom();
         board.Connect(app, ui, dialogs, plan1);
     }
     HullDesign& d() { return app.design; }
 
     // The board as it stands after a validated bottom (stage 0) or planks
-    // (stage 1) and the Redraw the closing screen triggers.
+    // (stage 1, the default hull's upper lines as the side-planks screen
+    // computes them) and the Redraw the closing screen triggers.
     void DrawnAt(int stage) {
-        if (stage > 0) ComputeSidePlanks(app.design);
+        if (stage > 0) app.design = DefaultHull();
         board.definitionStage = static_cast<std::int16_t>(stage);
         board.dessine_GotFocus();
     }
