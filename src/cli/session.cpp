@@ -19,7 +19,6 @@
 #include "commands/project_commands.h"
 #include "commands/station_dxf_command.h"
 #include "commands/vrml_command.h"
-#include "drawing/waterline_view.h"
 #include "export/development_dxf.h"
 #include "export/development_xyz.h"
 #include "export/lines_dxf.h"
@@ -59,27 +58,18 @@ Session::Session(std::ostream& out, std::ostream& log, bool keepGoing)
       log_(log),
       keepGoing_(keepGoing),
       plan1_(kPlanWidth, kPlanHeight),
-      start_(app_, board_, *this),
-      bottom_(app_, board_, *this),
-      planks_(app_, board_, *this),
-      autoPlanks_(app_, board_, *this),
-      overlap_(app_, *this),
-      hydro_(app_, *this),
-      mass_(app_, *this, hydro_) {
-    board_.Connect(app_, *this, *this, plan1_);
-    hydro_.DrawWaterline = [this] { DrawWaterline(app_.design, plan1_); };
-}
+      screens_(app_, *this, *this, plan1_) {}
 
 // ---- Running a script ---------------------------------------------------------
 
 void Session::Start() {
     // As the program starts: the start screen loads the defaults in English
     // and loads the other windows; then "Create a hull".
-    start_.LoadOtherForms = [this] {
+    screens_.start.LoadOtherForms = [this] {
         for (Form form : {Form::dessin, Form::bouchain1, Form::bouchain2}) Load(form);
     };
-    Event("menu2.Form_Load", [this] { start_.Form_Load(kScreen); });
-    Event("menu2.Create_Click", [this] { start_.Create_Click(); });
+    Event("menu2.Form_Load", [this] { Load(Form::menu2); });
+    Event("menu2.Create_Click", [this] { screens_.start.Create_Click(); });
 }
 
 int Session::Run(std::deque<ScriptLine> lines) {
@@ -124,8 +114,8 @@ void Session::Execute(const ScriptLine& line) {
         FileCommand("save", args, fmenu_S_Data_Click);
     } else if (cmd == "language") {
         if (args.size() != 1 || (args[0] != "fr" && args[0] != "en")) throw BravikError("usage: language fr|en");
-        Event("menu2.Langue1_Click", [&] { start_.Langue1_Click(args[0] == "fr" ? 0 : 1); });
-        Event("dessin.Form_Activate", [this] { board_.Form_Activate(); });
+        Event("menu2.Langue1_Click", [&] { screens_.start.Langue1_Click(args[0] == "fr" ? 0 : 1); });
+        Event("dessin.Form_Activate", [this] { screens_.board.Form_Activate(); });
         out_ << "language: " << (args[0] == "fr" ? "Français" : "English") << '\n';
     } else if (cmd == "name") {
         Name(args);
@@ -133,15 +123,15 @@ void Session::Execute(const ScriptLine& line) {
         Overlap(args);
     } else if (cmd == "redraw") {
         if (!args.empty()) throw BravikError("redraw takes no arguments");
-        RequireEnabled(board_.dessine, "Redraw");
-        Event("dessin.dessine_Click", [this] { board_.dessine_Click(); });
+        RequireEnabled(screens_.board.dessine, "Redraw");
+        Event("dessin.dessine_Click", [this] { screens_.board.dessine_Click(); });
         out_ << "redraw: done\n";
     } else if (cmd == "station") {
         Station(args);
     } else if (cmd == "develop") {
         if (!args.empty()) throw BravikError("develop takes no arguments");
-        RequireEnabled(board_.Developer, "Develop");
-        Event("dessin.Developer_Click", [this] { board_.Developer_Click(); });
+        RequireEnabled(screens_.board.Developer, "Develop");
+        Event("dessin.Developer_Click", [this] { screens_.board.Developer_Click(); });
         out_ << "develop: done\n";
     } else if (cmd == "zoom") {
         Zoom(args);
@@ -149,7 +139,7 @@ void Session::Execute(const ScriptLine& line) {
         Pan(args);
     } else if (cmd == "full-view") {
         if (!args.empty()) throw BravikError("full-view takes no arguments");
-        Event("dessin.Plan1_DblClick", [this] { board_.Plan1_DblClick(); });
+        Event("dessin.Plan1_DblClick", [this] { screens_.board.Plan1_DblClick(); });
         out_ << "full-view: done\n";
     } else if (cmd == "hydro") {
         Hydro(args);
@@ -185,8 +175,8 @@ void Session::DefinitionScreen(const ScriptLine& line, Form form, int button, co
     // another open screen is validated as it stands first.
     CloseOpenScreen();
     if (!pending_) return;
-    RequireEnabled(board_.Command1[button], ScreenTitle(form));
-    Event("dessin.Command1_Click", [&] { board_.Command1_Click(button); });   // returns when the screen is hidden
+    RequireEnabled(screens_.board.Command1[button], ScreenTitle(form));
+    Event("dessin.Command1_Click", [&] { screens_.board.Command1_Click(button); });   // returns when the screen is hidden
     pending_.reset();
 }
 
@@ -231,14 +221,14 @@ void Session::TypeAndValidate(Form form, const std::vector<std::string>& args) {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const auto& a : args) fields.push_back(KeyValue(a));
     if (form == Form::bouchain1) {
-        TypeBottomFields(bottom_, fields);
-        Event("bouchain1.Valider_Click", [this] { bottom_.Valider_Click(); });
+        TypeBottomFields(screens_.bottom, fields);
+        Event("bouchain1.Valider_Click", [this] { screens_.bottom.Valider_Click(); });
     } else if (form == Form::bouchain2) {
-        TypePlankFields(planks_, fields);
-        Event("bouchain2.Valider_Click", [this] { planks_.Valider_Click(); });
+        TypePlankFields(screens_.planks, fields);
+        Event("bouchain2.Valider_Click", [this] { screens_.planks.Valider_Click(); });
     } else {
-        TypeAutoPlankFields(autoPlanks_, fields);
-        Event("bouchain3.Valider_Click", [this] { autoPlanks_.Valider_Click(); });
+        TypeAutoPlankFields(screens_.autoPlanks, fields);
+        Event("bouchain3.Valider_Click", [this] { screens_.autoPlanks.Valider_Click(); });
     }
     ReportValidation(form);
 }
@@ -251,13 +241,13 @@ void Session::ReportValidation(Form form) {
     }
     out_ << name << ": refused\n";
     if (!Refusal(form).empty()) out_ << "  " << Refusal(form) << '\n';
-    for (const auto& field : CorrectedFields(form, bottom_, planks_, autoPlanks_))
+    for (const auto& field : CorrectedFields(form, screens_.bottom, screens_.planks, screens_.autoPlanks))
         out_ << "  " << field.name << " =" << (field.text.empty() || field.text[0] != ' ' ? " " : "")
              << field.text << " (" << ColourName(field.colour) << ")\n";
 }
 
 const std::string& Session::Refusal(Form form) const {
-    return form == Form::bouchain1 ? bottom_.refusal : form == Form::bouchain2 ? planks_.refusal : autoPlanks_.refusal;
+    return form == Form::bouchain1 ? screens_.bottom.refusal : form == Form::bouchain2 ? screens_.planks.refusal : screens_.autoPlanks.refusal;
 }
 
 // ---- Ui -------------------------------------------------------------------------------
@@ -268,59 +258,31 @@ void Session::Beep() {}
 
 void Session::Load(Form form) {
     // A window loads once, the first time it is loaded or shown.
-    if (!loaded_.insert(form).second) return;
-    switch (form) {
-        case Form::dessin: board_.Form_Load(kScreen); break;
-        case Form::bouchain1: bottom_.Form_Load(kScreen); break;
-        case Form::bouchain2: planks_.Form_Load(kScreen); break;
-        case Form::overlap1: overlap_.Form_Load(); break;
-        case Form::hydro1: hydro_.Form_Load(kScreen); break;
-        case Form::mass1: mass_.Form_Load(kScreen); break;
-        case Form::menu2:
-        case Form::bouchain3: break;
-    }
+    if (loaded_.insert(form).second) screens_.Load(form, kScreen);
 }
 
 void Session::Show(Form form, bool modal) {
     Load(form);
     const bool wasVisible = Visible(form);
     visible_.insert(form);
-    switch (form) {
-        case Form::bouchain1:
-            if (!wasVisible) bottom_.Form_Activate();
-            if (modal) RunModal(form);
-            break;
-        case Form::bouchain2:
-            if (!wasVisible) planks_.Form_Activate();
-            if (modal) RunModal(form);
-            break;
-        case Form::bouchain3:
-            if (!wasVisible) autoPlanks_.Form_Activate();
-            if (modal) RunModal(form);
-            break;
-        case Form::overlap1:
-            overlap_.Form_Activate();
-            AnswerOverlapScreen();
-            break;
-        case Form::hydro1:
-            if (!wasVisible) hydro_.Form_Activate();
-            break;
-        case Form::mass1:
-            if (!wasVisible) mass_.Form_Activate();
-            break;
-        case Form::dessin:
-            if (!wasVisible) board_.Form_Activate();
-            break;
-        case Form::menu2: break;
+    // A window activates as it comes to the front; the thickness screen,
+    // answered at once, each time it is shown.
+    if (form == Form::overlap1) {
+        screens_.Activate(form);
+        AnswerOverlapScreen();
+        return;
     }
+    if (!wasVisible) screens_.Activate(form);
+    const bool definitionScreen = form == Form::bouchain1 || form == Form::bouchain2 || form == Form::bouchain3;
+    if (modal && definitionScreen) RunModal(form);
 }
 
 void Session::Hide(Form form) {
     // Only a window that is shown can lose the front. Leaving a screen
     // deactivates it; the bottom and side-planks screens validate again.
     if (visible_.erase(form) == 0) return;
-    if (form == Form::bouchain1) bottom_.Form_Deactivate();
-    else if (form == Form::bouchain2) planks_.Form_Deactivate();
+    if (form == Form::bouchain1) screens_.bottom.Form_Deactivate();
+    else if (form == Form::bouchain2) screens_.planks.Form_Deactivate();
 }
 
 // ---- Dialogs ----------------------------------------------------------------------
@@ -358,7 +320,7 @@ void Session::RequireEnabled(const Control& entry, const std::string& what) cons
 void Session::FileCommand(const std::string& what, const std::vector<std::string>& answers,
                           void (*command)(Application&, dessin&, Ui&, Dialogs&)) {
     answers_.assign(answers.begin(), answers.end());
-    Event(what, [&] { command(app_, board_, *this, *this); });
+    Event(what, [&] { command(app_, screens_.board, *this, *this); });
     if (!failures_.empty()) throw BravikError(what + " failed: " + failures_.front());
     if (what == "new") out_ << "new: default design \"" << app_.design.hullName << "\"\n";
     else if (what == "open") out_ << "open: " << answers.front() << " (\"" << app_.design.hullName << "\")\n";
@@ -369,27 +331,27 @@ void Session::Name(const std::vector<std::string>& args) {
     if (args.empty()) throw BravikError("usage: name TEXT");
     std::string text;
     for (const auto& a : args) text += (text.empty() ? "" : " ") + a;
-    board_.Text2.text = text;
-    Event("dessin.Text2_KeyPress", [this] { board_.Text2_KeyPress(kEnterKey); });
-    out_ << "name: " << board_.Text2.text << " (" << ColourName(board_.Text2.backColour) << ")\n";
-    if (board_.Text2.backColour == kNameRefused) throw BravikError("hull name refused: it needs 3 characters or more");
+    screens_.board.Text2.text = text;
+    Event("dessin.Text2_KeyPress", [this] { screens_.board.Text2_KeyPress(kEnterKey); });
+    out_ << "name: " << screens_.board.Text2.text << " (" << ColourName(screens_.board.Text2.backColour) << ")\n";
+    if (screens_.board.Text2.backColour == kNameRefused) throw BravikError("hull name refused: it needs 3 characters or more");
 }
 
 void Session::Station(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: station X");
-    RequireEnabled(board_.DessCouple, "Draw station");
-    board_.Text1.text = args[0];
-    Event("dessin.DessCouple_Click", [this] { board_.DessCouple_Click(); });
-    out_ << "station: point " << app_.design.stationIndex << " at X =" << board_.Text1.text << '\n';
+    RequireEnabled(screens_.board.DessCouple, "Draw station");
+    screens_.board.Text1.text = args[0];
+    Event("dessin.DessCouple_Click", [this] { screens_.board.DessCouple_Click(); });
+    out_ << "station: point " << app_.design.stationIndex << " at X =" << screens_.board.Text1.text << '\n';
 }
 
 void Session::Zoom(const std::vector<std::string>& args) {
     if (args.size() != 4) throw BravikError("usage: zoom X1 Y1 X2 Y2 (twips on the drawing)");
     const double x1 = ScanNumber(args[0], "X1"), y1 = ScanNumber(args[1], "Y1");
     const double x2 = ScanNumber(args[2], "X2"), y2 = ScanNumber(args[3], "Y2");
-    Event("dessin.Plan1_MouseDown", [&] { board_.Plan1_MouseDown(kLeftButton, 0, x1, y1); });
-    Event("dessin.Plan1_MouseMove", [&] { board_.Plan1_MouseMove(kLeftButton, 0, x2, y2); });
-    Event("dessin.Plan1_MouseUp", [&] { board_.Plan1_MouseUp(kLeftButton, 0, x2, y2); });
+    Event("dessin.Plan1_MouseDown", [&] { screens_.board.Plan1_MouseDown(kLeftButton, 0, x1, y1); });
+    Event("dessin.Plan1_MouseMove", [&] { screens_.board.Plan1_MouseMove(kLeftButton, 0, x2, y2); });
+    Event("dessin.Plan1_MouseUp", [&] { screens_.board.Plan1_MouseUp(kLeftButton, 0, x2, y2); });
     out_ << "zoom: done\n";
 }
 
@@ -397,9 +359,9 @@ void Session::Pan(const std::vector<std::string>& args) {
     if (args.size() != 2) throw BravikError("usage: pan DX DY (twips on the drawing)");
     const double dx = ScanNumber(args[0], "DX"), dy = ScanNumber(args[1], "DY");
     const double x = kPlanWidth / 2, y = kPlanHeight / 2;
-    Event("dessin.Plan1_MouseDown", [&] { board_.Plan1_MouseDown(kRightButton, 0, x, y); });
-    Event("dessin.Plan1_MouseMove", [&] { board_.Plan1_MouseMove(kRightButton, 0, x + dx, y + dy); });
-    Event("dessin.Plan1_MouseUp", [&] { board_.Plan1_MouseUp(kRightButton, 0, x + dx, y + dy); });
+    Event("dessin.Plan1_MouseDown", [&] { screens_.board.Plan1_MouseDown(kRightButton, 0, x, y); });
+    Event("dessin.Plan1_MouseMove", [&] { screens_.board.Plan1_MouseMove(kRightButton, 0, x + dx, y + dy); });
+    Event("dessin.Plan1_MouseUp", [&] { screens_.board.Plan1_MouseUp(kRightButton, 0, x + dx, y + dy); });
     out_ << "pan: done\n";
 }
 
@@ -425,8 +387,8 @@ void Session::Draw(const std::vector<std::string>& args) {
 void Session::Dump(const std::vector<std::string>& args) {
     if (args.size() != 1) throw BravikError("usage: dump PATH.json");
     NamingTheCommand("dump", [&] {
-        WriteDesignDump(args[0], app_.design, board_.definitionStage, lastHydro_,
-                        MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance,
+        WriteDesignDump(args[0], app_.design, screens_.board.definitionStage, lastHydro_,
+                        MeasureDevelopmentAccuracy(app_.design, screens_.board.definitionStage, accuracy_.allowance,
                                                    accuracy_.thresholds),
                         lastNesting_ ? &*lastNesting_ : nullptr);
     });
@@ -443,7 +405,7 @@ void Session::Nest(const std::vector<std::string>& args) {
         return;
     }
     options.request.parts.lapStrake = options.lapStrake.value_or(app_.design.overlapChoice == 2);
-    options.request.parts.sidesDefined = board_.definitionStage != 0;
+    options.request.parts.sidesDefined = screens_.board.definitionStage != 0;
     NestingRun run{options.request, {}};
     NamingTheCommand("nest", [&] { run.result = RunNesting(app_.design, options.request); });
     out_ << "nest: " << run.request.dxfPath;
@@ -484,10 +446,10 @@ void Session::AnswerOverlapScreen() {
         if (name == "choice") button = value == "cancel" ? 0 : value == "strip" ? 1 : 2;
         else typed.emplace_back(name, value);
     }
-    TypeOverlapFields(overlap_, typed);
+    TypeOverlapFields(screens_.overlap, typed);
     log_ << "screen: thickness and overlap -> " << (button == 0 ? "cancel" : button == 1 ? "strip planking" : "lap strake")
          << '\n';
-    overlap_.Command1_Click(button);
+    screens_.overlap.Command1_Click(button);
     visible_.erase(Form::overlap1);
 }
 
@@ -516,7 +478,7 @@ void Session::Export(const std::vector<std::string>& args) {
         if (args[0] != k.name) continue;
         if (static_cast<int>(args.size()) != k.paths + 1)
             throw BravikError(std::string("export ") + k.name + (k.paths == 2 ? " needs two paths" : " needs one path"));
-        RequireEnabled(board_.*(k.entry), std::string("export ") + k.name);
+        RequireEnabled(screens_.board.*(k.entry), std::string("export ") + k.name);
         std::vector<std::string> answers(args.begin() + 1, args.end());
         if (args[0] == std::string("dev-xyz")) {
             std::filesystem::create_directories(answers[0]);
@@ -526,7 +488,7 @@ void Session::Export(const std::vector<std::string>& args) {
             answers.assign(3 * (kMaxLine + 2), dir);
         }
         answers_.assign(answers.begin(), answers.end());
-        Event(k.name, [&] { k.command(app_, board_, *this, *this); });
+        Event(k.name, [&] { k.command(app_, screens_.board, *this, *this); });
         if (!failures_.empty()) throw BravikError(std::string("export ") + k.name + " failed: " + failures_.front());
         if (written_.empty()) {
             out_ << "export " << k.name << ": nothing written\n";
@@ -573,8 +535,8 @@ HydroResult Result(const hydro1& screen) {
 
 void Session::OpenHydroScreens() {
     if (Visible(Form::hydro1) && Visible(Form::mass1)) return;
-    RequireEnabled(board_.Hmenu, "The Hydro menu");
-    Event("dessin.Hmenu_Click", [this] { board_.Hmenu_Click(); });
+    RequireEnabled(screens_.board.Hmenu, "The Hydro menu");
+    Event("dessin.Hmenu_Click", [this] { screens_.board.Hmenu_Click(); });
 }
 
 void Session::Hydro(const std::vector<std::string>& args) {
@@ -589,23 +551,23 @@ void Session::Hydro(const std::vector<std::string>& args) {
     if (displacement == waterline)
         throw BravikError("hydro takes displacement=V or waterline=Z");
     OpenHydroScreens();
-    if (pitch) hydro_.Text3[0].text = given[2];
+    if (pitch) screens_.hydro.Text3[0].text = given[2];
     const int box = displacement ? 0 : 1;
-    hydro_.Text1[static_cast<std::size_t>(box)].text = displacement ? given[0] : given[1];
-    Event("hydro1.Text1_KeyPress", [&] { hydro_.Text1_KeyPress(box, kEnterKey); });
-    if (!hydro_.refusal.empty()) {
-        Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
-        throw BravikError("hydro refused: " + hydro_.refusal);
+    screens_.hydro.Text1[static_cast<std::size_t>(box)].text = displacement ? given[0] : given[1];
+    Event("hydro1.Text1_KeyPress", [&] { screens_.hydro.Text1_KeyPress(box, kEnterKey); });
+    if (!screens_.hydro.refusal.empty()) {
+        Event("hydro1.cdQuit_Click", [this] { screens_.hydro.cdQuit_Click(); });
+        throw BravikError("hydro refused: " + screens_.hydro.refusal);
     }
-    lastHydro_ = Result(hydro_);
-    out_ << "hydro: displacement " << hydro_.Text1[0].text << " m3, waterline " << hydro_.Text1[1].text
-         << " m, pitch " << hydro_.Text3[0].text << " deg\n";
-    out_ << "  " << hydro_.Label2[0].text << '\n';
-    std::string results = hydro_.Label2[1].text;
+    lastHydro_ = Result(screens_.hydro);
+    out_ << "hydro: displacement " << screens_.hydro.Text1[0].text << " m3, waterline " << screens_.hydro.Text1[1].text
+         << " m, pitch " << screens_.hydro.Text3[0].text << " deg\n";
+    out_ << "  " << screens_.hydro.Label2[0].text << '\n';
+    std::string results = screens_.hydro.Label2[1].text;
     for (std::size_t p = 0; (p = results.find('\n', p)) != std::string::npos; p += 3) results.replace(p, 1, "\n  ");
     if (results.find_first_not_of(' ') != std::string::npos) out_ << "  " << results << '\n';
     // Quit: back to the drawing board, with the waterline drawn on it.
-    Event("hydro1.cdQuit_Click", [this] { hydro_.cdQuit_Click(); });
+    Event("hydro1.cdQuit_Click", [this] { screens_.hydro.cdQuit_Click(); });
 }
 
 void Session::Mass(const std::vector<std::string>& args) {
@@ -624,22 +586,22 @@ void Session::Mass(const std::vector<std::string>& args) {
         for (const auto& b : kMassBoxes) {
             if (name != b.name) continue;
             const auto row = static_cast<std::size_t>(b.row);
-            Control& box = b.column == 1 ? mass_.Text1[row] : b.column == 3 ? mass_.Text3[row] : mass_.Text4[row];
+            Control& box = b.column == 1 ? screens_.mass.Text1[row] : b.column == 3 ? screens_.mass.Text3[row] : screens_.mass.Text4[row];
             box.text = value;
         }
     }
-    Event("mass1.Calcul1_Click", [this] { mass_.Calcul1_Click(); });
-    lastHydro_ = Result(hydro_);
-    out_ << "mass: area " << mass_.Text2[0].text << " m2, mass " << mass_.Text3[0].text << " kg, centre X "
-         << mass_.Text4[0].text << " m\n";
+    Event("mass1.Calcul1_Click", [this] { screens_.mass.Calcul1_Click(); });
+    lastHydro_ = Result(screens_.hydro);
+    out_ << "mass: area " << screens_.mass.Text2[0].text << " m2, mass " << screens_.mass.Text3[0].text << " kg, centre X "
+         << screens_.mass.Text4[0].text << " m\n";
     for (int row = 1; row < mass1::kRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        const std::string mass = mass_.Text3[r].text;
-        if (mass.find_first_not_of(' ') == std::string::npos || mass_.Label3[r].text.empty()) continue;
-        out_ << "  " << mass_.Label3[r].text << ": " << mass << " kg at X " << mass_.Text4[r].text << '\n';
+        const std::string mass = screens_.mass.Text3[r].text;
+        if (mass.find_first_not_of(' ') == std::string::npos || screens_.mass.Label3[r].text.empty()) continue;
+        out_ << "  " << screens_.mass.Label3[r].text << ": " << mass << " kg at X " << screens_.mass.Text4[r].text << '\n';
     }
-    out_ << "hydro: displacement " << hydro_.Text1[0].text << " m3, waterline " << hydro_.Text1[1].text << " m\n";
-    out_ << "  " << hydro_.Label2[0].text << '\n';
+    out_ << "hydro: displacement " << screens_.hydro.Text1[0].text << " m3, waterline " << screens_.hydro.Text1[1].text << " m\n";
+    out_ << "  " << screens_.hydro.Label2[0].text << '\n';
 }
 
 }  // namespace bravik::cli

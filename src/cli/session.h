@@ -32,13 +32,7 @@
 #include "cli/script_line.h"
 #include "drawing/dessin.h"
 #include "drawing/svg_surface.h"
-#include "screens/bouchain1.h"
-#include "screens/bouchain2.h"
-#include "screens/bouchain3.h"
-#include "screens/hydro1.h"
-#include "screens/mass1.h"
-#include "screens/menu2.h"
-#include "screens/overlap1.h"
+#include "screens/screen_models.h"
 
 namespace bravik::cli {
 
@@ -136,14 +130,7 @@ private:
 
     Application app_;
     SvgSurface plan1_;
-    dessin board_;
-    menu2 start_;
-    bouchain1 bottom_;
-    bouchain2 planks_;
-    bouchain3 autoPlanks_;
-    overlap1 overlap_;
-    hydro1 hydro_;
-    mass1 mass_;
+    ScreenModels screens_;
 
     std::deque<ScriptLine> source_;          // commands not run yet
     std::string where_;                      // place of the command running now

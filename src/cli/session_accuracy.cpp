@@ -50,7 +50,7 @@ void Session::Accuracy(const std::vector<std::string>& args) {
         throw BravikError("accuracy: the not-developable limits must not be below the fair ones");
     accuracy_ = settings;   // kept for later accuracy and dump commands
 
-    const DevelopmentAccuracy report = MeasureDevelopmentAccuracy(app_.design, board_.definitionStage, accuracy_.allowance, accuracy_.thresholds);
+    const DevelopmentAccuracy report = MeasureDevelopmentAccuracy(app_.design, screens_.board.definitionStage, accuracy_.allowance, accuracy_.thresholds);
     out_ << AccuracyReportText(report);
     if (!csv.empty()) {
         TextFileWriter file;

@@ -17,7 +17,7 @@ void Session::ExportModel(const std::vector<std::string>& args) {
     const std::string& kind = args[0];
     if (args.size() < 2)
         throw BravikError("usage: export " + kind + " PATH [form=solid|shell] [thickness=MM] [scale=1:N]");
-    RequireEnabled(board_.fmenu_S_VRML, "export " + kind);
+    RequireEnabled(screens_.board.fmenu_S_VRML, "export " + kind);
     const ModelOptions options = ParseModelOptions(std::vector<std::string>(args.begin() + 2, args.end()));
     const ModelReport r = WriteHullModel(app_.design, *ModelFormatNamed(kind), options, args[1]);
     char volume[64];
@@ -37,9 +37,9 @@ void Session::Draw3d(const std::vector<std::string>& args) {
         else if (v == "view=body") preset = ViewPreset::bodyPlan;
         else if (v != "view=perspective") throw BravikError(usage);
     }
-    RequireEnabled(board_.fmenu_S_VRML, "draw3d");
+    RequireEnabled(screens_.board.fmenu_S_VRML, "draw3d");
     std::optional<WaterPlane> water;
-    if (hydro_.lastResult) water = WaterPlane{hydro_.lastResult->z, app_.design.pitchAngle};
+    if (screens_.hydro.lastResult) water = WaterPlane{screens_.hydro.lastResult->z, app_.design.pitchAngle};
     constexpr int kWidth = 1200, kHeight = 800;
     const HullScene scene = MakeHullScene(app_.design, water);
     WriteFileAtomically(args[0], ViewSvg(ProjectScene(scene, PresetCamera(preset), kWidth, kHeight), kWidth, kHeight));

@@ -33,12 +33,12 @@ void Session::Print(const std::vector<std::string>& args) {
         out_ << "print calibration: " << request.path << '\n';
         return;
     }
-    const Control* entry = kind == "data"          ? &board_.fmenu_P_Data
-                           : kind == "drawing"     ? &board_.fmenu_P_Dessin
-                           : kind == "development" ? &board_.fmenu_P_Develop
-                           : kind == "station"     ? &board_.fmenu_P_Station
-                           : kind == "all"         ? &board_.fmenu_P_Tout
-                           : kind == "templates"   ? &board_.fmenu_P_Templates
+    const Control* entry = kind == "data"          ? &screens_.board.fmenu_P_Data
+                           : kind == "drawing"     ? &screens_.board.fmenu_P_Dessin
+                           : kind == "development" ? &screens_.board.fmenu_P_Develop
+                           : kind == "station"     ? &screens_.board.fmenu_P_Station
+                           : kind == "all"         ? &screens_.board.fmenu_P_Tout
+                           : kind == "templates"   ? &screens_.board.fmenu_P_Templates
                                                    : nullptr;
     if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates, calibration)");
     RequireEnabled(*entry, "print " + kind);
@@ -48,15 +48,15 @@ void Session::Print(const std::vector<std::string>& args) {
     if (kind == "data")
         fmenu_P_Data_Click(app_, *printer);
     else if (kind == "drawing")
-        fmenu_P_Dessin_Click(app_, board_, *this, *printer);
+        fmenu_P_Dessin_Click(app_, screens_.board, *this, *printer);
     else if (kind == "development")
-        fmenu_P_Develop_Click(app_, board_, *this, *printer);
+        fmenu_P_Develop_Click(app_, screens_.board, *this, *printer);
     else if (kind == "station")
-        fmenu_P_Station_Click(app_, board_, *this, *printer);
+        fmenu_P_Station_Click(app_, screens_.board, *this, *printer);
     else if (kind == "all")
-        fmenu_P_Tout_Click(app_, board_, *this, *printer);
+        fmenu_P_Tout_Click(app_, screens_.board, *this, *printer);
     else
-        fmenu_P_Templates_Click(app_, board_, *this, *printer);
+        fmenu_P_Templates_Click(app_, screens_.board, *this, *printer);
     out_ << "print " << kind << ": " << request.path << '\n';
 }
 

@@ -34,6 +34,14 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
     return choice;
 }
 
+std::optional<FileChoice> AskHullLinesFile(Ui& ui, Dialogs& dialogs, HullDesign& d, FileDialogRequest request,
+                                           std::string_view extension, std::string_view failureTitle) {
+    request.fileName = FileNamePart(d.hullName) + std::string(extension);
+    auto choice = AskExportFile(ui, dialogs, request, failureTitle);
+    if (choice) d.hullName = HullNameFromFileTitle(choice->fileTitle);
+    return choice;
+}
+
 namespace {
 
 // Runs `work` under the hourglass; a failure ends in one message box, shown

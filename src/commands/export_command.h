@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/dialogs.h"
+#include "app/hull_design.h"
 #include "app/program_name.h"
 #include "app/ui.h"
 #include "files/atomic_file.h"
@@ -32,6 +33,12 @@ std::string ExportFileBase(const std::string& hullName);
 // ends in a message box titled "Bravik2005" followed by `failureTitle`.
 std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request,
                                         std::string_view failureTitle);
+
+// The save dialog of a hull lines export: it offers the hull's name
+// (FileNamePart) followed by `extension`, and a file chosen names the hull
+// after its title (HullNameFromFileTitle). std::nullopt as AskExportFile.
+std::optional<FileChoice> AskHullLinesFile(Ui& ui, Dialogs& dialogs, HullDesign& d, FileDialogRequest request,
+                                           std::string_view extension, std::string_view failureTitle);
 
 // Builds the file content with `write` and commits it atomically to `path`,
 // under the hourglass. Any failure, while building or writing, leaves an

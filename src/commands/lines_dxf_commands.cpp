@@ -10,12 +10,9 @@ namespace {
 void SaveLinesDxf(Application& app, dessin& board, Ui& ui, Dialogs& dialogs, const char* dialogTitle,
                   const char* failureTitle, void (*writeFile)(const HullDesign&, TextFileWriter&)) {
     HullDesign& d = app.design;
-    const auto choice = AskExportFile(
-        ui, dialogs,
-        {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", FileNamePart(d.hullName) + ".DXF"},
-        failureTitle);
+    const auto choice = AskHullLinesFile(ui, dialogs, d, {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", ""},
+                                         ".DXF", failureTitle);
     if (!choice) return;
-    d.hullName = HullNameFromFileTitle(choice->fileTitle);
     board.Text2.text = d.hullName;
     if (WriteExportFile(ui, dialogs, choice->path, failureTitle, [&](TextFileWriter& out) { writeFile(d, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);

@@ -8,10 +8,8 @@ namespace bravik {
 void fmenu_S_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
     const auto choice =
-        AskExportFile(ui, dialogs, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", FileNamePart(d.hullName) + ".XYZ"},
-                      " - Saving Hull XYZ");
+        AskHullLinesFile(ui, dialogs, d, {"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", ""}, ".XYZ", " - Saving Hull XYZ");
     if (!choice) return;
-    d.hullName = HullNameFromFileTitle(choice->fileTitle);
     board.Text2.text = d.hullName;
     WriteExportFile(ui, dialogs, choice->path, " - Saving Hull XYZ",
                     [&](TextFileWriter& out) { WriteLinesXyz(d, app.Language, out); });

@@ -13,10 +13,8 @@ void VRML2(Application& app, Ui& ui, Dialogs& dialogs, const std::string& file) 
 void fmenu_S_VRML_Click(Application& app, dessin& /*board*/, Ui& ui, Dialogs& dialogs) {
     HullDesign& d = app.design;
     const auto choice =
-        AskExportFile(ui, dialogs, {"", "VRML (*.WRL)|*.WRL", "Bravik2000", FileNamePart(d.hullName) + ".WRL"},
-                      " - Saving Hull VRML2");
+        AskHullLinesFile(ui, dialogs, d, {"", "VRML (*.WRL)|*.WRL", "Bravik2000", ""}, ".WRL", " - Saving Hull VRML2");
     if (!choice) return;
-    d.hullName = HullNameFromFileTitle(choice->fileTitle);
     VRML2(app, ui, dialogs, choice->path);
 }
 

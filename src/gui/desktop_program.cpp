@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "app/event_entry.h"
-#include "drawing/waterline_view.h"
 #include "files/data_file_names.h"
 #include "commands/project_commands.h"
 #include "gui/board_window.h"
@@ -51,15 +50,7 @@ Qt::CursorShape Shape(MousePointer p) {
 DesktopProgram::DesktopProgram(Dialogs& dialogs)
     : dialogs_(dialogs),
       plan1_(QSize(800, 600), qApp->devicePixelRatio(), 1440.0 / TwipsPerPixel()),
-      start_(app_, board_, *this),
-      bottom_(app_, board_, *this),
-      planks_(app_, board_, *this),
-      autoPlanks_(app_, board_, *this),
-      overlap_(app_, *this),
-      hydro_(app_, *this),
-      mass_(app_, *this, hydro_) {
-    board_.Connect(app_, *this, *this, plan1_);
-    hydro_.DrawWaterline = [this] { DrawWaterline(app_.design, plan1_); };
+      screens_(app_, *this, *this, plan1_) {
     overlapPlacement_.text = "Bravik2005";
     overlapPlacement_.width = 7000;
     overlapPlacement_.height = 5000;
@@ -80,29 +71,17 @@ void DesktopProgram::BuildWindows() {
     windows_[Form::mass1] = MakeMassWindow(*this);
 
     const ScreenSize screen = AvailableScreen();
-    using Hook = std::function<void()>;
-    auto Hooks = [this](Form form, Hook load, Hook activate, Hook deactivate) {
+    for (Form form : {Form::menu2, Form::dessin, Form::bouchain1, Form::bouchain2, Form::bouchain3, Form::overlap1,
+                      Form::hydro1, Form::mass1}) {
         FormEntry& f = forms_[form];
-        f.load = std::move(load);
-        f.activate = std::move(activate);
-        f.deactivate = std::move(deactivate);
+        f.load = [this, form, screen] { screens_.Load(form, screen); };
+        f.activate = [this, form] { screens_.Activate(form); };
+        f.deactivate = [this, form] { screens_.Deactivate(form); };
+    }
+    forms_[Form::dessin].load = [this, screen] {
+        screens_.Load(Form::dessin, screen);
+        boardWindow_->Place();
     };
-    Hooks(Form::menu2, [this, screen] { start_.Form_Load(screen); }, {}, {});
-    Hooks(Form::dessin, [this, screen] {
-                            board_.Form_Load(screen);
-                            boardWindow_->Place();
-                        },
-                        [this] { board_.Form_Activate(); }, {});
-    Hooks(Form::bouchain1, [this, screen] { bottom_.Form_Load(screen); }, [this] { bottom_.Form_Activate(); },
-                           [this] { bottom_.Form_Deactivate(); });
-    Hooks(Form::bouchain2, [this, screen] { planks_.Form_Load(screen); }, [this] { planks_.Form_Activate(); },
-                           [this] { planks_.Form_Deactivate(); });
-    Hooks(Form::bouchain3, {}, [this] { autoPlanks_.Form_Activate(); }, {});
-    Hooks(Form::overlap1, [this] { overlap_.Form_Load(); }, [this] { overlap_.Form_Activate(); }, {});
-    Hooks(Form::hydro1, [this, screen] { hydro_.Form_Load(screen); }, [this] { hydro_.Form_Activate(); },
-                        [this] { hydro_.Form_Deactivate(); });
-    Hooks(Form::mass1, [this, screen] { mass_.Form_Load(screen); }, [this] { mass_.Form_Activate(); },
-                       [this] { mass_.Form_Deactivate(); });
     forms_[Form::dessin].window = boardWindow_.get();
     forms_[Form::dessin].refresh = [this] { boardWindow_->Refresh(); };
     for (auto& [name, w] : windows_) {

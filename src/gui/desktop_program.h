@@ -20,13 +20,7 @@
 #include "drawing/dessin.h"
 #include "gui/design_history.h"
 #include "gui/qimage_surface.h"
-#include "screens/bouchain1.h"
-#include "screens/bouchain2.h"
-#include "screens/bouchain3.h"
-#include "screens/hydro1.h"
-#include "screens/mass1.h"
-#include "screens/menu2.h"
-#include "screens/overlap1.h"
+#include "screens/screen_models.h"
 
 class QWidget;
 class QWindow;
@@ -112,14 +106,15 @@ private:
     Dialogs& dialogs_;
     Application app_;
     QImageSurface plan1_;
-    dessin board_;
-    menu2 start_;
-    bouchain1 bottom_;
-    bouchain2 planks_;
-    bouchain3 autoPlanks_;
-    overlap1 overlap_;
-    hydro1 hydro_;
-    mass1 mass_;
+    ScreenModels screens_;
+    dessin& board_ = screens_.board;
+    menu2& start_ = screens_.start;
+    bouchain1& bottom_ = screens_.bottom;
+    bouchain2& planks_ = screens_.planks;
+    bouchain3& autoPlanks_ = screens_.autoPlanks;
+    overlap1& overlap_ = screens_.overlap;
+    hydro1& hydro_ = screens_.hydro;
+    mass1& mass_ = screens_.mass;
     Control overlapPlacement_;   // the thickness screen has no form control of its own
 
     std::map<Form, FormEntry> forms_;
