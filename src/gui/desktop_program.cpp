@@ -129,6 +129,15 @@ void DesktopProgram::OpenAtStart(const std::string& path) {
     });
 }
 
+void DesktopProgram::StartOnDefaultHull() {
+    Start();
+    validateOnShow_ = Form::bouchain1;
+    RunEvent("menu2.Create_Click", [this] { start_.Create_Click(); });
+    validateOnShow_ = Form::bouchain2;
+    RunEvent("dessin.Command1_Click", [this] { board_.Command1_Click(1); });
+    validateOnShow_.reset();
+}
+
 // ---- Events ------------------------------------------------------------------------------
 
 void DesktopProgram::RunEvent(std::string_view event, const std::function<void()>& handler) {
@@ -194,6 +203,11 @@ void DesktopProgram::Show(Form form, bool modal) {
     }
     activeForm_ = form;
     if (f.refresh) f.refresh();
+    if (modal && validateOnShow_ == form) {
+        validateOnShow_.reset();
+        if (form == Form::bouchain1) bottom_.Valider_Click();
+        if (form == Form::bouchain2) planks_.Valider_Click();
+    }
     if (modal && !f.modal) {
         auto* dialog = static_cast<FormWindow*>(f.window);
         // Everything up to here is one step of the design: what follows

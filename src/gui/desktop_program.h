@@ -40,6 +40,9 @@ public:
     void Start();
     // Start for `bravik FILE.D50`: the board opens on that file.
     void OpenAtStart(const std::string& path);
+    // Start for `bravik --default-hull`: "Create a hull", then the bottom and
+    // side planks screens validated as they stand; the board shows the hull.
+    void StartOnDefaultHull();
 
     // The event boundary; see the class comment. `event` names the handler
     // ("bouchain1.Valider_Click").
@@ -122,6 +125,7 @@ private:
     std::map<Form, std::unique_ptr<FormWindow>> windows_;
     std::optional<Form> activeForm_;   // our window that has the front, if any
     MousePointer pointer_ = MousePointer::Default;
+    std::optional<Form> validateOnShow_;   // a screen validated as it stands instead of shown
     std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)
     DesignHistory history_;
     int eventDepth_ = 0;
