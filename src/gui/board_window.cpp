@@ -81,6 +81,10 @@ std::vector<Binding> BoardBindings(DesktopProgram& p) {
     return b;
 }
 
+// The least client area the board's resize rules lay out, in twips.
+constexpr int kResizeMinWidth = 10000;
+constexpr int kResizeMinHeight = 4000;
+
 int Pixels(int twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
 
 }  // namespace
@@ -213,6 +217,8 @@ void BoardWindow::Refresh() {
     if (recent_->actions().size() != RecentFiles().size()) RebuildRecent();
     recent_->setEnabled(!recent_->actions().isEmpty());
     controls_->Refresh();
+    // Captions in Linux fonts or in French may be wider than the model's widths.
+    if (controls_->WidenToCaptions(TwipsPerPixel())) LayOut(true);
 }
 
 void BoardWindow::Place() {
@@ -220,18 +226,20 @@ void BoardWindow::Place() {
     const dessin& d = program_.Board();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    // Below this the board's resize rules stop placing the controls.
+    client_->setMinimumSize(Pixels(kResizeMinWidth + 15, tpp), Pixels(kResizeMinHeight + 15, tpp));
     resize(Pixels(d.form.width, tpp), Pixels(d.form.height, tpp));
     move(origin + QPoint(Pixels(d.form.left, tpp), Pixels(d.form.top, tpp)));
     LayOut();
 }
 
-void BoardWindow::LayOut() {
+void BoardWindow::LayOut(bool force) {
     // The board's resize rules on the client area, in twips.
     const double tpp = TwipsPerPixel();
     dessin& d = program_.Board();
     const int width = static_cast<int>(std::lround(client_->width() * tpp));
     const int height = static_cast<int>(std::lround(client_->height() * tpp));
-    if (width == d.form.width && height == d.form.height && plan_->width() > 1) return;
+    if (!force && width == d.form.width && height == d.form.height && plan_->width() > 1) return;
     program_.RunEvent("dessin.Form_Resize", [&d, width, height] {
         d.form.width = width;
         d.form.height = height;

@@ -43,7 +43,7 @@ protected:
 private:
     void BuildMenus();
     void RebuildRecent();
-    void LayOut();
+    void LayOut(bool force = false);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     DesktopProgram& program_;

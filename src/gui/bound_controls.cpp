@@ -73,6 +73,8 @@ void BoundControls::Build(QWidget* parent, Entry& e) {
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(parent);
             box->setReadOnly(b.readOnly);
+            // A box that only shows results is not a stop on the way through with Tab.
+            if (b.readOnly) box->setFocusPolicy(Qt::ClickFocus);
             connect(box, &QLineEdit::textEdited, this, [this, &b](const QString& text) {
                 run_(b.name + "_Change", [&b, text] {
                     b.control->text = text.toStdString();
@@ -167,10 +169,25 @@ void BoundControls::RefreshOne(Entry& e) {
 void BoundControls::PlaceFromTwips(double twipsPerPixel) {
     for (auto& e : entries_) {
         const Control& c = *e.binding.control;
-        const int height = c.height > 0 ? Pixels(c.height, twipsPerPixel) : e.widget->sizeHint().height();
+        int height = c.height > 0 ? Pixels(c.height, twipsPerPixel) : e.widget->sizeHint().height();
+        // A label never cuts its caption's descenders off.
+        if (e.binding.kind == ControlKind::Label) height = std::max(height, e.widget->sizeHint().height());
         e.widget->setGeometry(Pixels(c.left, twipsPerPixel), Pixels(c.top, twipsPerPixel),
                               Pixels(c.width, twipsPerPixel), height);
     }
+}
+
+bool BoundControls::WidenToCaptions(double twipsPerPixel) {
+    bool widened = false;
+    for (auto& e : entries_) {
+        if (e.binding.kind != ControlKind::Button && e.binding.kind != ControlKind::Label) continue;
+        Control& c = *e.binding.control;
+        const int need = static_cast<int>(std::ceil(e.widget->sizeHint().width() * twipsPerPixel));
+        if (c.width >= need) continue;
+        c.width = need;
+        widened = true;
+    }
+    return widened;
 }
 
 void BoundControls::FocusWithoutEvent(const std::string& name) {

@@ -73,6 +73,11 @@ public:
     // widget's natural height.
     void PlaceFromTwips(double twipsPerPixel);
 
+    // Widens the model's buttons and labels that are narrower than their
+    // caption in the window's font, so that the model's own layout rules
+    // place them without clipping. True when any width changed.
+    bool WidenToCaptions(double twipsPerPixel);
+
     // Moves the keyboard focus to a control without running its focus
     // handler a second time when Qt reports the change.
     void FocusWithoutEvent(const std::string& name);

@@ -11,7 +11,6 @@ class QWidget;
 namespace bravik::gui {
 
 class FirstPaintExit : public QObject {
-    Q_OBJECT
 public:
     // Watches `plan`, the widget that shows the drawing; `drawn` tells
     // whether the picture it paints holds a drawing yet.

@@ -1,6 +1,7 @@
 #include "gui/form_window.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -33,7 +34,8 @@ void FormWindow::Place() {
         if (laidOut_) {
             // The model's size is the least the window takes; Linux fonts and
             // high scaling may ask for more, which the layout then gets.
-            setMinimumSize(size.boundedTo(screen ? screen->availableSize() : size));
+            const QSize least = size.expandedTo(minimumSizeHint());
+            setMinimumSize(least.boundedTo(screen ? screen->availableSize() : least));
             resize(size.expandedTo(sizeHint()));
         } else {
             setFixedSize(size);
@@ -47,6 +49,15 @@ void FormWindow::Refresh() {
     const QString caption = QString::fromStdString(placement_.text);
     if (windowTitle() != caption) setWindowTitle(caption);
     controls_->Refresh();
+    if (!laidOut_ || !layout()) return;
+    // New captions (another language, results) may need more room than the
+    // window has: it grows, and never shrinks below them again.
+    const QSize least = layout()->totalMinimumSize();
+    if (least.width() <= minimumWidth() && least.height() <= minimumHeight()) return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize bigger = minimumSize().expandedTo(least);
+    setMinimumSize(screen ? bigger.boundedTo(screen->availableSize()) : bigger);
+    resize(size().expandedTo(minimumSize()));
 }
 
 void FormWindow::Close() {

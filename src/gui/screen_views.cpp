@@ -42,6 +42,11 @@ QHBoxLayout* RightAligned(std::initializer_list<QWidget*> widgets) {
     return row;
 }
 
+// Tab goes through the named controls in this order.
+void TabOrder(FormWindow& w, const std::vector<std::string>& names) {
+    for (std::size_t i = 1; i < names.size(); ++i) QWidget::setTabOrder(w.W(names[i - 1]), w.W(names[i]));
+}
+
 }  // namespace
 
 // ---- Start screen -------------------------------------------------------------------
@@ -136,6 +141,13 @@ std::unique_ptr<FormWindow> MakePlanksWindow(DesktopProgram& p) {
         top->addStretch();
         top->addLayout(RightAligned({w.W("Valider")}));
         w.W("Label1_0")->hide();
+        // Tab goes across a plank's row, the planks from the top as shown.
+        std::vector<std::string> order;
+        for (int k = bouchain2::kRows - 1; k >= 0; --k)
+            for (const char* col : {"Text1", "Text2", "Text3", "Text4", "OptShear", "OptTableau", "OptMarotte"})
+                order.push_back(Name(col, k));
+        order.push_back("Valider");
+        TabOrder(w, order);
     };
     auto w = std::make_unique<FormWindow>(Form::bouchain2, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&s] { s.Valider_Click(); };
@@ -200,6 +212,8 @@ std::unique_ptr<FormWindow> MakeOverlapWindow(DesktopProgram& p, const Control& 
     BindArray(b, "Label8", s.Label8, ControlKind::Label, [](Binding& x, int) { x.wordWrap = true; });
     BindArray(b, "Command1", s.Command1, ControlKind::Button,
               [&s](Binding& x, int i) { x.click = [&s, i] { s.Command1_Click(i); }; });
+    // The screen has no first thickness-and-overlap row: Label3(0) and Text3(0) stay unshown.
+    std::erase_if(b, [](const Binding& x) { return x.name == "Label3_0" || x.name == "Text3_0"; });
     auto layout = [](FormWindow& w) {
         auto* top = new QVBoxLayout(&w);
         top->addWidget(w.W("Label0"));
@@ -213,8 +227,6 @@ std::unique_ptr<FormWindow> MakeOverlapWindow(DesktopProgram& p, const Control& 
         top->addWidget(w.W("Label8_1"));
         top->addStretch();
         top->addLayout(RightAligned({w.W("Command1_0"), w.W("Command1_1"), w.W("Command1_2")}));
-        w.W("Label3_0")->hide();
-        w.W("Text3_0")->hide();
     };
     auto w = std::make_unique<FormWindow>(Form::overlap1, placement, std::move(b), Runner(p), layout);
     // Closed without a choice is Cancel: the development export then writes nothing.
@@ -251,6 +263,7 @@ std::unique_ptr<FormWindow> MakeHydroWindow(DesktopProgram& p) {
         top->addWidget(w.W("Label2_1"));
         top->addWidget(w.W("Label4"));
         top->addStretch();
+        TabOrder(w, {"Option1_0", "Text1_0", "Option1_1", "Text1_1", "Text3_0", "Calcul1", "cdQuit"});
     };
     auto w = std::make_unique<FormWindow>(Form::hydro1, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&s, &p] {
@@ -289,32 +302,47 @@ std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p) {
     auto layout = [](FormWindow& w) {
         auto* top = new QVBoxLayout(&w);
         top->addWidget(w.W("Label1"));
-        // Column headings line up with the rows of every frame below.
-        auto rowOf = [&w](QGridLayout* grid, int gridRow, int row) {
-            grid->addWidget(w.W(Name("Label3", row)), gridRow, 0);
-            for (int c = 1; c <= 4; ++c) grid->addWidget(w.W(Name(("Text" + std::to_string(c)).c_str(), row)), gridRow, c);
+        // One grid, so that the headings, every frame's rows and the totals
+        // share their columns; each frame lies behind its rows. Columns: a
+        // margin inside the frames, the row captions, the four boxes, a margin.
+        auto* grid = new QGridLayout;
+        grid->setColumnMinimumWidth(0, 8);
+        grid->setColumnMinimumWidth(6, 8);
+        for (int c = 2; c <= 5; ++c) grid->setColumnStretch(c, 1);
+        int at = 0;
+        for (int c = 0; c < 4; ++c) grid->addWidget(w.W(Name("Label2", c)), at, c + 2, Qt::AlignBottom);
+        ++at;
+        std::vector<std::string> order;
+        auto rowOf = [&](int row) {
+            grid->addWidget(w.W(Name("Label3", row)), at, 1);
+            for (int c = 1; c <= 4; ++c) {
+                const std::string box = Name(("Text" + std::to_string(c)).c_str(), row);
+                grid->addWidget(w.W(box), at, c + 1);
+                order.push_back(box);
+            }
+            ++at;
         };
-        auto* heads = new QGridLayout;
-        for (int c = 0; c < 4; ++c) heads->addWidget(w.W(Name("Label2", c)), 0, c + 1, Qt::AlignBottom);
-        heads->setColumnMinimumWidth(0, 150);
-        top->addLayout(heads);
+        const int titleHeight = w.fontMetrics().height() + 8;
         struct Group {
             const char* frame;
             int first, last;
         };
         for (const Group& g : {Group{"Frame1", 1, 6}, Group{"Frame2", 7, 8}, Group{"Frame4", 13, 18},
                                Group{"Frame3", 21, 24}}) {
-            auto* frame = static_cast<QGroupBox*>(w.W(g.frame));
-            auto* grid = new QGridLayout(frame);
-            grid->setColumnMinimumWidth(0, 140);
-            for (int row = g.first; row <= g.last; ++row) rowOf(grid, row - g.first, row);
-            top->addWidget(frame);
+            QWidget* frame = w.W(g.frame);
+            const int from = at;
+            grid->setRowMinimumHeight(at++, titleHeight);   // the frame's title
+            for (int row = g.first; row <= g.last; ++row) rowOf(row);
+            grid->setRowMinimumHeight(at++, 6);              // its lower edge
+            grid->addWidget(frame, from, 0, at - from, 7);
+            frame->lower();
         }
-        auto* totals = new QGridLayout;
-        totals->setColumnMinimumWidth(0, 150);
-        rowOf(totals, 0, 0);
-        top->addLayout(totals);
+        rowOf(0);
+        top->addLayout(grid);
+        top->addStretch();
         top->addLayout(RightAligned({w.W("Calcul1")}));
+        order.push_back("Calcul1");
+        TabOrder(w, order);   // across each row, the rows from the top
     };
     auto w = std::make_unique<FormWindow>(Form::mass1, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&p] { p.Hide(Form::mass1); };

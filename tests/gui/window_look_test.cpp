@@ -1,0 +1,110 @@
+// Every window as a builder sees it, in both languages: no caption, option
+// or button text cut off by its widget, no window larger than the screen.
+// With BRAVIK_GUI_GRAB=DIR every window is also saved there as a picture.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "desktop_program_fixture.h"
+
+namespace bravik::gui {
+namespace {
+
+using namespace testing;
+
+// Room a widget's frame takes on each side of its text, at the least.
+constexpr int kFrame = 2;
+
+// Every visible caption of `window` that does not fit its widget.
+std::vector<std::string> Clipped(QWidget* window) {
+    std::vector<std::string> out;
+    auto report = [&out](QWidget* w, const QString& text, QSize need) {
+        out.push_back(w->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                      std::to_string(need.width()) + "x" + std::to_string(need.height()) + ", has " +
+                      std::to_string(w->width()) + "x" + std::to_string(w->height()));
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty()) continue;
+            const QRect room = label->contentsRect();
+            const QSize need = label->wordWrap()
+                                   ? QSize(0, label->heightForWidth(label->width()))
+                                   : label->fontMetrics().size(0, label->text());
+            if (need.width() > room.width() || need.height() > label->height()) report(w, label->text(), need);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            if (radio->sizeHint().width() > radio->width()) report(w, radio->text(), radio->sizeHint());
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+            const QSize need(text.width() + 2 * kFrame, text.height());
+            if (need.width() > button->width() || need.height() > button->height()) report(w, button->text(), need);
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            const QSize need(box->fontMetrics().horizontalAdvance(box->text()) + 4 * kFrame,
+                             box->fontMetrics().height());
+            if (need.width() > box->width() || need.height() > box->height()) report(w, box->text(), need);
+        }
+    }
+    return out;
+}
+
+class WindowLookTest : public DesktopProgramTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Checks `form`'s window as it stands and grabs it as NAME-LANGUAGE.png.
+    void Look(Form form, const std::string& name) {
+        QWidget* window = program_->Window(form);
+        ASSERT_TRUE(window->isVisible()) << name;
+        for (const std::string& clipped : Clipped(window)) ADD_FAILURE() << name << ": " << clipped;
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        EXPECT_LE(window->frameGeometry().width(), screen.width()) << name;
+        EXPECT_LE(window->frameGeometry().height(), screen.height()) << name;
+        EXPECT_FALSE(window->windowTitle().trimmed().isEmpty()) << name << " has no caption";
+        Grab(form, name + (GetParam() == kFrench ? "-fr.png" : "-en.png"));
+    }
+};
+
+TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
+    Find<QRadioButton>(Form::menu2, GetParam() == kFrench ? "Langue1_0" : "Langue1_1")->click();
+    Look(Form::menu2, "menu2");
+    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
+        Look(Form::bouchain1, "bouchain1");
+        Press(Form::bouchain1, "Valider");
+    });
+    Look(Form::dessin, "dessin-bottom");
+    WithModal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] {
+        Look(Form::bouchain2, "bouchain2");
+        Press(Form::bouchain2, "Valider");
+    });
+    WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
+        Look(Form::bouchain3, "bouchain3");
+        Press(Form::bouchain3, "Valider");
+    });
+    Press(Form::dessin, "Developer");
+    Look(Form::dessin, "dessin-develop");
+    // The thickness and overlap screen in its clinker form.
+    WithModal(Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] {
+        Look(Form::overlap1, "overlap1");
+        Press(Form::overlap1, "Command1_0");
+    });
+    Trigger("Hmenu");
+    Look(Form::hydro1, "hydro1-waterline");
+    Find<QRadioButton>(Form::hydro1, "Option1_0")->click();
+    Look(Form::hydro1, "hydro1-displacement");
+    Press(Form::mass1, "Calcul1");
+    Look(Form::mass1, "mass1");
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& language) {
+    return language.param == kFrench ? "French" : "English";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLookTest, ::testing::Values(kFrench, kEnglish), LanguageName);
+
+}  // namespace
+}  // namespace bravik::gui
