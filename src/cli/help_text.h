@@ -90,14 +90,15 @@ page corner)
                                 10 mm overlaps, registration crosses, a page
                                 map and a 100 mm check square on every page.
                                 calibration: a 200 mm x 150 mm frame to
-                                measure (landscape unless asked, printed
-                                without correction). A4 portrait unless
-                                asked; every print but the calibration page
-                                applies the stored printer calibration.
+                                measure (landscape unless asked). A4
+                                portrait unless asked; every print, the
+                                calibration page too, applies the stored
+                                printer calibration.
   calibrate-printer X-MM Y-MM   the frame of the calibration page measured
-                                across (X) and down (Y), in mm: stores the
-                                correction factors in the user's settings
-                                (measures more than 10 % off are refused)
+                                across (X) and down (Y), in mm: corrects
+                                the factors it was printed with and stores
+                                them in the user's settings (measures more
+                                than 10 % off are refused)
   calibrate-printer reset       back to factors of 1
 
 Nesting (shows the thickness and overlap screen first, as dev-dxf does)

@@ -16,15 +16,10 @@ struct PrintRequest {
     std::string path;              // the PDF file to write
     std::string paper = "a4";      // a4, a3 or letter
     bool landscape = false;
-    bool calibrated = true;        // apply the stored calibration (not for the calibration page)
 };
 
 using PrinterFactory = std::function<std::unique_ptr<Printer>(const PrintRequest&)>;
 
-// Where the printer calibration is kept.
-struct CalibrationStore {
-    std::function<PrinterCalibration()> load;
-    std::function<void(const PrinterCalibration&)> save;
-};
+using bravik::CalibrationStore;
 
 }  // namespace bravik::cli

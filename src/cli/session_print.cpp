@@ -15,8 +15,7 @@ void Session::Print(const std::vector<std::string>& args) {
     const std::string& kind = args[0];
     PrintRequest request;
     request.path = args[1];
-    // The calibration page measures the printer as it is, across a landscape page.
-    request.calibrated = kind != "calibration";
+    // The calibration frame needs a landscape page.
     request.landscape = kind == "calibration";
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -68,20 +67,9 @@ void Session::CalibratePrinter(const std::vector<std::string>& args) {
         calibrationStore_.save(calibration);
     } else {
         if (args.size() != 2) throw BravikError("usage: calibrate-printer X-MM Y-MM | reset");
-        const auto measured = [](const std::string& text) {
-            try {
-                std::size_t used = 0;
-                const double v = std::stod(text, &used);
-                if (used == text.size()) return v;
-            } catch (const std::exception&) {
-            }
-            throw BravikError("calibrate-printer: \"" + text + "\" is not a length in mm");
-        };
-        const auto found = CalibrationFromFrame(measured(args[0]), measured(args[1]), calibrationStore_.load());
-        if (!found)
-            throw BravikError("calibrate-printer: the frame measures 200 mm by 150 mm; measures more than 10 % off "
-                              "are refused");
-        calibration = *found;
+        const CalibrationOutcome found = CalibrationFromTypedFrame(app_, args[0], args[1], calibrationStore_.load());
+        if (!found.calibration) throw BravikError("calibrate-printer: " + found.refusal);
+        calibration = *found.calibration;
         calibrationStore_.save(calibration);
     }
     out_ << "calibrate-printer: x " << calibration.x << ", y " << calibration.y << '\n';

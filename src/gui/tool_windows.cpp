@@ -2,11 +2,14 @@
 
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
+#include "gui/print_menu.h"
 
 namespace bravik::gui {
 
 // One line per tool: it creates its windows and binds its menu entries with
 // BoardWindow::Bind. Entries no tool binds stay disabled.
-void InstallTools(DesktopProgram& /*program*/, BoardWindow& /*board*/) {}
+void InstallTools(DesktopProgram& program, BoardWindow& board) {
+    InstallPrinting(program, board);
+}
 
 }  // namespace bravik::gui

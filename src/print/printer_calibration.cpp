@@ -1,7 +1,10 @@
 #include "print/printer_calibration.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+#include "app/number_text.h"
 
 #include "print/full_size_templates.h"
 
@@ -16,6 +19,40 @@ std::optional<PrinterCalibration> CalibrationFromFrame(double measuredWidthMm, d
         return std::nullopt;
     return PrinterCalibration{current.x * kCalibrationFrameWidthMm / measuredWidthMm,
                               current.y * kCalibrationFrameHeightMm / measuredHeightMm};
+}
+
+namespace {
+
+// A length typed in millimetres: the whole text is one number, a comma or a
+// point as decimal separator, blanks and a closing "mm" allowed.
+std::optional<double> TypedMillimetres(std::string_view typed) {
+    std::string text = NormaliseNumberText(typed);
+    if (text.size() > 2 && (text.ends_with("mm") || text.ends_with("MM"))) text.resize(text.size() - 2);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+CalibrationOutcome CalibrationFromTypedFrame(const Application& app, std::string_view widthMm,
+                                             std::string_view heightMm, PrinterCalibration current) {
+    const auto width = TypedMillimetres(widthMm), height = TypedMillimetres(heightMm);
+    if (!width || !height) {
+        const std::string_view bad = width ? heightMm : widthMm;
+        return {std::nullopt, "\"" + std::string(bad) +
+                                  app.Text("\" n'est pas une longueur en millimètres.",
+                                           "\" is not a length in millimetres.")};
+    }
+    if (auto found = CalibrationFromFrame(*width, *height, current)) return {found, {}};
+    return {std::nullopt,
+            app.Text("Le cadre mesure 200 mm sur 150 mm : une mesure à plus de 10 % de ces valeurs est une erreur "
+                     "de lecture ou une imprimante qui met la page à l'échelle. Vérifier le réglage d'échelle de "
+                     "l'imprimante (100 %) et mesurer à nouveau.",
+                     "The frame measures 200 mm by 150 mm: a measure more than 10 % off is a misreading or a "
+                     "printer that scales the page. Check that the printer prints at 100 % and measure again.")};
 }
 
 void PrintCalibrationPage(const Application& app, Printer& p) {

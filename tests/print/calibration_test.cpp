@@ -35,6 +35,41 @@ TEST(PrinterCalibration, FactorsFromTheMeasuredFrame) {
     }
 }
 
+TEST(PrinterCalibration, TypedMeasuresReadAsTheUserWritesThem) {
+    Application app;
+    app.Language = kEnglish;
+    const PrinterCalibration current{1.02, 0.98};
+    const struct {
+        const char *width, *height;
+        double x;   // expected X factor; 0 when refused
+        const char* refusal;
+    } cases[] = {
+        {"200", "150", 1.02, ""},
+        {"204", "150", 1.02 * 200 / 204, ""},
+        {"204,0", " 150 mm", 1.02 * 200 / 204, ""},
+        {"2 04.0mm", "150MM", 1.02 * 200 / 204, ""},
+        {"", "150", 0, "\"\" is not a length in millimetres."},
+        {"200", "15O", 0, "\"15O\" is not a length in millimetres."},
+        {"1e400", "150", 0, "\"1e400\" is not a length in millimetres."},
+        {"mm", "150", 0, "\"mm\" is not a length in millimetres."},
+        {"230", "150", 0, "The frame measures 200 mm by 150 mm"},
+    };
+    for (const auto& c : cases) {
+        const CalibrationOutcome got = CalibrationFromTypedFrame(app, c.width, c.height, current);
+        if (c.x == 0) {
+            EXPECT_FALSE(got.calibration) << c.width;
+            EXPECT_EQ(got.refusal.rfind(c.refusal, 0), 0u) << got.refusal;
+        } else {
+            ASSERT_TRUE(got.calibration) << c.width << ": " << got.refusal;
+            EXPECT_DOUBLE_EQ(got.calibration->x, c.x) << c.width;
+            EXPECT_DOUBLE_EQ(got.calibration->y, 0.98);
+        }
+    }
+    app.Language = kFrench;
+    EXPECT_EQ(CalibrationFromTypedFrame(app, "x", "150", current).refusal,
+              "\"x\" n'est pas une longueur en millimètres.");
+}
+
 TEST(PrinterCalibration, PageFrameIs200By150Millimetres) {
     PrintBench bench;
     PrintCalibrationPage(bench.app, bench.printer);

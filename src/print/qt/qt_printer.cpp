@@ -56,6 +56,13 @@ void QtPrinter::SetCalibration(double x, double y) {
     }
 }
 
+void QtPrinter::Abandon() {
+    if (!painter_ || !painter_->isActive()) return;
+    CancelDocument();
+    painter_->end();
+    DocumentAbandoned();
+}
+
 QPainter& QtPrinter::Painter() {
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
@@ -145,15 +152,29 @@ struct PdfPrinter::Writer {
     std::unique_ptr<QPdfWriter> pdf;
 };
 
-PdfPrinter::PdfPrinter(std::string path, PaperSize paper, QPageLayout::Orientation orientation)
-    : path_(std::move(path)) {
-    const QPageSize::PageSizeId id = paper == PaperSize::A3       ? QPageSize::A3
-                                     : paper == PaperSize::Letter ? QPageSize::Letter
-                                                                  : QPageSize::A4;
-    layout_ = QPageLayout(QPageSize(id), orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+namespace {
+
+QPageSize::PageSizeId PageSizeOf(PaperSize paper) {
+    switch (paper) {
+        case PaperSize::A3: return QPageSize::A3;
+        case PaperSize::Letter: return QPageSize::Letter;
+        case PaperSize::A4: break;
+    }
+    return QPageSize::A4;
 }
 
-PdfPrinter::~PdfPrinter() = default;
+}  // namespace
+
+PdfPrinter::PdfPrinter(std::string path, PaperSize paper, QPageLayout::Orientation orientation)
+    : PdfPrinter(std::move(path), QPageLayout(QPageSize(PageSizeOf(paper)), orientation, QMarginsF())) {}
+
+PdfPrinter::PdfPrinter(std::string path, const QPageLayout& layout)
+    : path_(std::move(path)),
+      layout_(layout.pageSize(), layout.orientation(), QMarginsF(0, 0, 0, 0), QPageLayout::Point) {}
+
+// A document never ended writes no file; the painter lets go of the
+// writer before the writer goes.
+PdfPrinter::~PdfPrinter() { Abandon(); }
 
 QPagedPaintDevice& PdfPrinter::BeginDevice() {
     writer_ = std::make_unique<Writer>();
@@ -172,7 +193,21 @@ void PdfPrinter::DocumentEnded() {
     ++documents_;
 }
 
+void PdfPrinter::DocumentAbandoned() { writer_.reset(); }
+
 // ---- System printer ------------------------------------------------------------
+
+SystemPrinter::SystemPrinter(QPrinter& printer, std::optional<QPageLayout::Orientation> orientation)
+    : printer_(printer), ownOrientation_(printer.pageLayout().orientation()) {
+    if (orientation) printer_.setPageOrientation(*orientation);
+}
+
+SystemPrinter::~SystemPrinter() {
+    Abandon();   // a document never ended is not sent half printed
+    printer_.setPageOrientation(ownOrientation_);
+}
+
+void SystemPrinter::CancelDocument() { printer_.abort(); }
 
 QPageLayout SystemPrinter::Layout() const { return printer_.pageLayout(); }
 

@@ -11,6 +11,7 @@
 // printer that shrinks or stretches the paper still prints true to scale.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QFont>
@@ -37,6 +38,10 @@ public:
     // Multiplies every printed length along X and Y (1 prints as drawn).
     void SetCalibration(double x, double y);
 
+    // Drops the document in progress after a failure: a system printer
+    // cancels its job, a PDF file is not written.
+    void Abandon();
+
 protected:
     QtPrinter();
 
@@ -46,6 +51,9 @@ protected:
     virtual QPagedPaintDevice& BeginDevice() = 0;
     // Called after the painter ended a document that has at least one page.
     virtual void DocumentEnded() = 0;
+    // Called while an abandoned document is still open, and once it is closed.
+    virtual void CancelDocument() {}
+    virtual void DocumentAbandoned() {}
 
     void DrawSegment(double x1, double y1, double x2, double y2, const Pen& pen) override;
     void DrawDot(double x, double y, const Pen& pen) override;
@@ -79,6 +87,8 @@ enum class PaperSize { A4, A3, Letter };
 class PdfPrinter : public QtPrinter {
 public:
     PdfPrinter(std::string path, PaperSize paper, QPageLayout::Orientation orientation);
+    // On the page size and orientation of `layout`, without its margins.
+    PdfPrinter(std::string path, const QPageLayout& layout);
     ~PdfPrinter() override;
 
     // Documents written so far and the pages of the last one.
@@ -88,6 +98,7 @@ protected:
     QPageLayout Layout() const override { return layout_; }
     QPagedPaintDevice& BeginDevice() override;
     void DocumentEnded() override;
+    void DocumentAbandoned() override;
 
 private:
     struct Writer;
@@ -98,18 +109,22 @@ private:
 };
 
 // A printer of the system, as the printer dialog set it up; it stays owned
-// by the caller and must outlive this object.
+// by the caller and must outlive this object. An orientation given here
+// holds for this object's documents; the printer gets its own back after.
 class SystemPrinter : public QtPrinter {
 public:
-    explicit SystemPrinter(QPrinter& printer) : printer_(printer) {}
+    explicit SystemPrinter(QPrinter& printer, std::optional<QPageLayout::Orientation> orientation = {});
+    ~SystemPrinter() override;
 
 protected:
     QPageLayout Layout() const override;
     QPagedPaintDevice& BeginDevice() override;
     void DocumentEnded() override {}
+    void CancelDocument() override;
 
 private:
     QPrinter& printer_;
+    QPageLayout::Orientation ownOrientation_;
 };
 
 }  // namespace bravik
