@@ -60,6 +60,9 @@ CalibrationDialog::CalibrationDialog(DesktopProgram& program, PrintMenu& menu, Q
     buttons->addStretch();
     buttons->addWidget(close_);
     auto* column = new QVBoxLayout(this);
+    // The window grows with its captions, in either language.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    steps_->setMinimumWidth(steps_->fontMetrics().averageCharWidth() * 64);
     column->addWidget(steps_);
     column->addWidget(print_, 0, Qt::AlignLeft);
     column->addLayout(form);
@@ -106,6 +109,7 @@ void CalibrationDialog::Refresh() {
     const PrinterCalibration c = menu_.Printer().Calibration();
     current_->setText(T("Correction en vigueur : X %1, Y %2", "Correction in force: X %1, Y %2")
                           .arg(Factor(c.x), Factor(c.y)));
+    layout()->activate();   // grown to the new captions now, not at the next event
 }
 
 void CalibrationDialog::PrintPage() {

@@ -57,6 +57,12 @@ std::pair<double, double> InkedSizeMm(const std::string& pdf) {
     return {(right - left + 1) / 10.0, (bottom - top + 1) / 10.0};
 }
 
+// With BRAVIK_GUI_GRAB=DIR, a copy of the file in DIR to look at.
+void KeepForLooking(const std::string& path) {
+    if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
+        fs::copy_file(path, fs::path(dir) / fs::path(path).filename(), fs::copy_options::overwrite_existing);
+}
+
 class PrintMenuTest : public DesktopProgramTest {
 protected:
     void SetUp() override {
@@ -105,13 +111,18 @@ TEST_F(PrintMenuTest, EveryPrintEntryPrintsAsManyPagesAsBravikCli) {
 
     CreateDefaultHull();
     ValidatePlanks();
-    for (const auto& p : prints) {
-        const std::string pdf = Path(std::string("desktop-") + p.kind + ".pdf");
-        PrintTo(pdf);
-        Trigger(p.entry);
-        const int pages = PdfPages(pdf);
-        EXPECT_GT(pages, 0) << p.entry;
-        EXPECT_EQ(pages, PdfPages(Path(std::string("cli-") + p.kind + ".pdf"))) << p.entry;
+    // In either language: the French words make no page longer.
+    for (const std::int16_t language : {kEnglish, kFrench}) {
+        program_->App().Language = language;
+        for (const auto& p : prints) {
+            const std::string name = std::string(language == kFrench ? "fr-" : "en-") + p.kind + ".pdf";
+            PrintTo(Path(name));
+            Trigger(p.entry);
+            const int pages = PdfPages(Path(name));
+            EXPECT_GT(pages, 0) << name;
+            EXPECT_EQ(pages, PdfPages(Path(std::string("cli-") + p.kind + ".pdf"))) << name;
+            KeepForLooking(Path(name));
+        }
     }
     EXPECT_TRUE(dialogs_.messages.empty());
     EXPECT_EQ(program_->GetMousePointer(), MousePointer::Default);
@@ -146,6 +157,7 @@ TEST_F(PrintMenuTest, MeasuresTypedInTheCalibrationWindowCorrectTheNextPrints) {
     EXPECT_EQ(current->text(), "Correction in force: X 1.0000, Y 1.0000");
 
     printPage();
+    KeepForLooking(Path("first.pdf"));
     const auto [width, height] = InkedSizeMm(Path("first.pdf"));
     EXPECT_NEAR(width, 200, 0.3);
     EXPECT_NEAR(height, 150, 0.3);
@@ -188,11 +200,12 @@ TEST_F(PrintMenuTest, MeasuresTypedInTheCalibrationWindowCorrectTheNextPrints) {
     EXPECT_EQ(stored_.y, 1);
     EXPECT_EQ(current->text(), "Correction in force: X 1.0000, Y 1.0000");
 
+    if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) window.grab().save(QString(dir) + "/calibration-en.png");
     program_->App().Language = kFrench;
     window.Refresh();
     EXPECT_EQ(window.findChild<QPushButton*>(QStringLiteral("Apply"))->text(), "Appliquer");
     EXPECT_EQ(current->text(), "Correction en vigueur : X 1.0000, Y 1.0000");
-    if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) window.grab().save(QString(dir) + "/calibration.png");
+    if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) window.grab().save(QString(dir) + "/calibration-fr.png");
 }
 
 TEST_F(PrintMenuTest, APrintThatFailsEndsInOneMessageAndWritesNothing) {
