@@ -1,6 +1,7 @@
 #include "app/program_name.h"
 #include "gui/desktop_program.h"
 
+#include <algorithm>
 #include <utility>
 #include <QApplication>
 #include <QCursor>
@@ -54,6 +55,10 @@ DesktopProgram::DesktopProgram(Dialogs& dialogs)
     overlapPlacement_.text = "Bravik2005";
     overlapPlacement_.width = 7000;
     overlapPlacement_.height = 5000;
+    // Centred on the screen, over the board that opens it.
+    const ScreenSize screen = AvailableScreen();
+    overlapPlacement_.left = std::max(0, (screen.width - overlapPlacement_.width) / 2);
+    overlapPlacement_.top = std::max(0, (screen.height - overlapPlacement_.height) / 2);
     BuildWindows();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &DesktopProgram::FocusWindowChanged);
 }
@@ -148,6 +153,12 @@ void DesktopProgram::RunEvent(std::string_view event, const std::function<void()
     // A whole user action is one step, with every screen it went through.
     if (eventDepth_ == 0) RecordHistory();
     RefreshVisible();
+    // A window switch that came while the handler ran.
+    if (eventDepth_ == 0 && deferredFocus_) {
+        QWindow* window = deferredFocus_;
+        deferredFocus_.clear();
+        FocusWindowChanged(window);
+    }
 }
 
 // A definition screen that refused lines out of all proportion keeps the
@@ -224,6 +235,10 @@ void DesktopProgram::Show(Form form, bool modal) {
         f.window->show();
         f.window->raise();
         f.window->activateWindow();
+        // The windowing system reports this activation later; focus reports
+        // for windows shown before it are stale until then.
+        programActivation_ = form;
+        programActivationClock_.start();
     }
 }
 
@@ -273,9 +288,23 @@ void DesktopProgram::EndProgram() {
 
 void DesktopProgram::FocusWindowChanged(QWindow* window) {
     if (!window) return;
+    // Inside a handler (a Refresh paints and lets window-system events in),
+    // the change waits until the handler has finished.
+    if (eventDepth_ > 0) {
+        deferredFocus_ = window;
+        return;
+    }
     std::optional<Form> now;
     for (auto& [form, f] : forms_)
         if (f.visible && f.window->windowHandle() == window) now = form;
+    // Windows the program showed one after another (Hydro shows two) are
+    // reported active in turn, late: only the last one shown counts, for a
+    // moment, so that no screen is deactivated and activated again for nothing.
+    if (programActivation_) {
+        const bool stale = now != programActivation_ && programActivationClock_.elapsed() < 1000;
+        if (now == programActivation_ || !stale) programActivation_.reset();
+        if (stale) return;
+    }
     // Only a move between two of our windows activates: a message box, a
     // file dialog, a menu or another program leaves the active window as it is.
     if (!now || now == activeForm_) return;
@@ -297,8 +326,12 @@ std::string DesktopProgram::StartFolder(const FileDialogRequest& request) const 
     // The program's own folder names are kept under the user's documents.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString dir = QString::fromStdString(request.initialDir);
-    if (QDir::isAbsolutePath(dir)) return dir.toStdString();
-    return QDir(documents).filePath(dir).toStdString();
+    const QString folder = QDir::isAbsolutePath(dir) ? dir : QDir(documents).filePath(dir);
+    // A folder that is not there opens the dialog where the user keeps files,
+    // never in whatever folder the program was started from.
+    if (QDir(folder).exists()) return folder.toStdString();
+    if (QDir(documents).exists()) return documents.toStdString();
+    return QDir::homePath().toStdString();
 }
 
 void DesktopProgram::RememberFolder(const std::string& path) {

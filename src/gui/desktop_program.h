@@ -6,7 +6,10 @@
 // entry runs the model's handler (a programming error stops there and is
 // logged), then every visible window is refreshed from its model.
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,6 +127,9 @@ private:
     std::unique_ptr<BoardWindow> boardWindow_;
     std::map<Form, std::unique_ptr<FormWindow>> windows_;
     std::optional<Form> activeForm_;   // our window that has the front, if any
+    std::optional<Form> programActivation_;   // last window the program activated, not yet reported
+    QElapsedTimer programActivationClock_;
+    QPointer<QWindow> deferredFocus_;         // a focus change that came during a handler
     MousePointer pointer_ = MousePointer::Default;
     std::optional<Form> validateOnShow_;   // a screen validated as it stands instead of shown
     std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)

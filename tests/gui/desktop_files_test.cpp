@@ -39,6 +39,9 @@ TEST_F(DesktopProgramTest, FileCommandsWriteTheSameBytesAsTheCommandLine) {
     ValidatePlanks();
     dialogs_.Answer(in(gui, "hull.D50"));
     Trigger("fmenu_S_Data");
+    // The first dialog, with no folder remembered yet, opens in one that exists.
+    ASSERT_FALSE(dialogs_.requests.empty());
+    EXPECT_TRUE(fs::is_directory(dialogs_.requests.front().initialDir)) << dialogs_.requests.front().initialDir;
     dialogs_.Answer(in(gui, "lines.DXF"));
     Trigger("fmenu_S_DXF2D");
     dialogs_.Answer(in(gui, "planks.DXF"));

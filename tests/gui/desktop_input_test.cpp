@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <set>
 #include <vector>
 
@@ -37,6 +38,8 @@ TEST_F(DesktopProgramTest, TheAutomaticPlankingProgressLineIsPaintedWhileItCompu
     CreateDefaultHull();
     std::unique_ptr<PaintLog> log;
     WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
+        // As a user would, once the screen is on the display.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program_->Window(Form::bouchain3)));
         log = std::make_unique<PaintLog>(Find<QLabel>(Form::bouchain3, "Label3"));
         Type(Form::bouchain3, "Text0", "4");
         Press(Form::bouchain3, "Valider");
@@ -80,6 +83,30 @@ TEST_F(DesktopProgramTest, CtrlAInATextBoxSelectsItsTextAndOnTheBoardReachesPrin
     printAll->setEnabled(true);
     QTest::keyClick(develop, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(printed, 1) << "elsewhere on the board Ctrl+A is Print > All offsets";
+}
+
+TEST_F(DesktopProgramTest, EnterInTheAnalysisScreensBoxesComputes) {
+    CreateDefaultHull();
+    ValidatePlanks();
+    Trigger("Hmenu");
+    ASSERT_TRUE(program_->Visible(Form::mass1));
+    // Twice the bottom's density, twice its mass.
+    Press(Form::mass1, "Calcul1");
+    auto* mass = Find<QLineEdit>(Form::mass1, "Text3_1");
+    const double before = mass->text().toDouble();
+    auto* density = Find<QLineEdit>(Form::mass1, "Text1_1");
+    Type(Form::mass1, "Text1_1", QString::number(2 * density->text().toDouble()));
+    QTest::keyClick(density, Qt::Key_Return);
+    EXPECT_NEAR(mass->text().toDouble(), 2 * before, 0.002);
+    ASSERT_TRUE(program_->Visible(Form::mass1)) << "Enter is the box's, not the window's";
+
+    // A waterline typed on the hydrostatics screen: its option and a new result.
+    auto* results = Find<QLabel>(Form::hydro1, "Label2_1");
+    const QString shown = results->text();
+    Type(Form::hydro1, "Text1_1", "0.2");
+    QTest::keyClick(Find<QLineEdit>(Form::hydro1, "Text1_1"), Qt::Key_Return);
+    EXPECT_TRUE(Find<QRadioButton>(Form::hydro1, "Option1_1")->isChecked());
+    EXPECT_NE(results->text(), shown);
 }
 
 }  // namespace
