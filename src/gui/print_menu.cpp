@@ -5,6 +5,7 @@
 
 #include "app/error.h"
 #include "app/program_name.h"
+#include "files/data_file_names.h"
 #include "gui/board_window.h"
 #include "gui/calibration_dialog.h"
 #include "gui/desktop_program.h"
@@ -30,7 +31,10 @@ PrintMenu::PrintMenu(DesktopProgram& program, BoardWindow& board)
     board.Bind("fmenu_P_Calibrate", [this] { Calibration().Open(); });
     // Every print has a document of its own and sets its own font: Printer
     // setup has no document to end, it only chooses the printer.
-    board.Bind("fmenu_PSetup", [this] { printer_.Setup(&board_); });
+    board.Bind("fmenu_PSetup", [this] {
+        NameDocuments();
+        printer_.Setup(&board_);
+    });
 }
 
 bool PrintMenu::Print(const std::function<void(bravik::Printer&)>& print,
@@ -41,6 +45,7 @@ bool PrintMenu::Print(const std::function<void(bravik::Printer&)>& print,
         BusyPointer busy(program_);
         std::unique_ptr<QtPrinter> job;
         try {
+            NameDocuments();
             job = printer_.Job(orientation);
             if (job) print(*job);
             else
@@ -56,6 +61,12 @@ bool PrintMenu::Print(const std::function<void(bravik::Printer&)>& print,
     program_.MessageBox(MessageKind::error, failure,
                         std::string(kProgramName) + app.Text(" - Impression", " - Printing"));
     return false;
+}
+
+// Print jobs and the PDF file the dialog proposes carry the hull's name.
+void PrintMenu::NameDocuments() {
+    const std::string& hull = program_.App().design.hullName;
+    printer_.SetDocumentName(hull.empty() ? std::string(kProgramName) : FileNamePart(hull));
 }
 
 CalibrationDialog& PrintMenu::Calibration() {

@@ -36,6 +36,8 @@ public:
     CalibrationDialog& Calibration();
 
 private:
+    void NameDocuments();
+
     DesktopProgram& program_;
     BoardWindow& board_;
     DesktopPrinter printer_;

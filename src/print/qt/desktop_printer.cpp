@@ -30,6 +30,8 @@ DesktopPrinter::~DesktopPrinter() = default;
 
 bool DesktopPrinter::Setup(QWidget* parent) { return chooser_(qprinter_, parent); }
 
+void DesktopPrinter::SetDocumentName(const std::string& name) { qprinter_.setDocName(QString::fromStdString(name)); }
+
 std::string DesktopPrinter::OutputFile() const {
     if (qprinter_.outputFormat() != QPrinter::PdfFormat) return {};
     return qprinter_.outputFileName().toStdString();

@@ -41,6 +41,10 @@ public:
     // in the system and no file chosen).
     std::unique_ptr<QtPrinter> Job(std::optional<QPageLayout::Orientation> orientation = {});
 
+    // The name of the documents in the printer's queue, and of the PDF file
+    // the printer dialog proposes.
+    void SetDocumentName(const std::string& name);
+
     // The PDF file chosen, or "" for a printer of the system.
     std::string OutputFile() const;
 
