@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +100,27 @@ TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
     Look(Form::hydro1, "hydro1-displacement");
     Press(Form::mass1, "Calcul1");
     Look(Form::mass1, "mass1");
+}
+
+TEST_F(DesktopProgramTest, ADarkDesktopThemeLeavesTheDrawingAndTheBoxColoursAlone) {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(40, 40, 40));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    CreateDefaultHull();
+    // The picture's ground is white, as the line colours need.
+    const QImage picture = program_->Plan1().Image();
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 255, 255));
+    // A box's colour is its message: white, yellow or orange, black text on it.
+    auto* name = Find<QLineEdit>(Form::dessin, "Text2");
+    EXPECT_EQ(name->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(name->palette().color(QPalette::Text), QColor(Qt::black));
+    Grab(Form::dessin, "dessin-dark.png");
+    QApplication::setPalette(light);
 }
 
 std::string LanguageName(const ::testing::TestParamInfo<int>& language) {
