@@ -85,6 +85,28 @@ TEST_F(DesktopProgramTest, CtrlAInATextBoxSelectsItsTextAndOnTheBoardReachesPrin
     EXPECT_EQ(printed, 1) << "elsewhere on the board Ctrl+A is Print > All offsets";
 }
 
+TEST_F(DesktopProgramTest, EscOnTheThicknessScreenCancelsTheExportAndOnADefinitionScreenValidates) {
+    CreateDefaultHull();
+    ValidatePlanks();
+    dialogs_.requests.clear();
+    program_->App().design.overlapChoice = 2;   // lap strake, chosen last time
+    WithModal(Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] {
+        QTest::keyClick(program_->Window(Form::overlap1), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(program_->Visible(Form::overlap1));
+    EXPECT_EQ(program_->App().design.overlapChoice, 0);
+    EXPECT_TRUE(dialogs_.requests.empty()) << "no file is asked for, none written";
+
+    // Esc on the bottom screen is its Validation: a refused value keeps it open.
+    WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
+        Type(Form::bouchain1, "Text1_5", "9");
+        QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
+        EXPECT_TRUE(program_->Visible(Form::bouchain1));
+        QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(program_->Visible(Form::bouchain1));
+}
+
 TEST_F(DesktopProgramTest, EnterInTheAnalysisScreensBoxesComputes) {
     CreateDefaultHull();
     ValidatePlanks();
