@@ -17,27 +17,9 @@ std::string Format(const char* pattern, Args... args) {
 // Where a row lies: the quad or segment between two points, or a plate point.
 std::string Where(const PanelAccuracy& p, int row) {
     if (row < 0) return "-";
-    const AccuracyRow& r = p.rows[row];
+    const AccuracyRow& r = p.rows[static_cast<std::size_t>(row)];
     if (p.kind == PanelKind::Plate) return Format("point %d, X %.3f", r.index, r.x);
     return Format("points %d-%d, X %.3f", r.index, r.index + 1, r.x);
-}
-
-std::string Radius(const PanelAccuracy& p) {
-    if (!p.bent) return "flat";
-    return Format("%.3f m at point %d, X %.3f, %s", p.tightest.radius, p.tightest.pointIndex, p.tightest.x,
-                  p.tightest.direction == BendDirection::AlongGrain ? "along grain" : "across grain");
-}
-
-std::string Allowed(const PanelAccuracy& p) {
-    if (p.kind == PanelKind::Deck) return "- (no deck thickness)";
-    if (!(p.thickness > 0)) return "- (no thickness given)";
-    if (!p.bent) return "-";
-    return Format("%.3f m for %.1f mm", p.allowedRadius, p.thickness * 1000);
-}
-
-std::string Area(const PanelAccuracy& p) {
-    if (p.kind != PanelKind::Strip) return "-";
-    return Format("%+.2f cm2", (p.flatArea - p.trueArea) * 1e4);
 }
 
 }  // namespace
@@ -51,14 +33,50 @@ const char* MeasureName(PanelKind kind) {
     return "";
 }
 
+PanelCells AccuracyCells(const PanelAccuracy& p, std::int16_t language) {
+    const bool french = language == kFrench;
+    PanelCells c;
+    c.worstMm = Format("%+.4f", p.worstMm);
+    c.worstWhere = Where(p, p.worstRow);
+    c.worstPerMille = Format("%+.3f", p.worstPerMille);
+    c.perMilleWhere = Where(p, p.worstPerMilleRow);
+    c.rmsMm = Format("%.4f", p.rmsMm);
+    c.areaCm2 = p.kind == PanelKind::Strip ? Format("%+.2f", (p.flatArea - p.trueArea) * 1e4) : "-";
+    if (p.bent) {
+        c.radiusM = Format("%.3f", p.tightest.radius);
+        const bool along = p.tightest.direction == BendDirection::AlongGrain;
+        c.radiusWhere = Format("point %d, X %.3f, ", p.tightest.pointIndex, p.tightest.x) +
+                        (french ? (along ? "dans le sens du fil" : "en travers du fil")
+                                : (along ? "along grain" : "across grain"));
+    } else {
+        c.radiusM = french ? "plan" : "flat";
+    }
+    c.allowedM = "-";
+    if (p.kind == PanelKind::Deck) {
+        c.allowedNote = french ? "pas d'épaisseur de pont" : "no deck thickness";
+    } else if (!(p.thickness > 0)) {
+        c.allowedNote = french ? "épaisseur non donnée" : "no thickness given";
+    } else if (p.bent) {
+        c.allowedM = Format("%.3f", p.allowedRadius);
+        c.allowedNote = Format(french ? "pour %.1f mm" : "for %.1f mm", p.thickness * 1000);
+    }
+    return c;
+}
+
 std::string AccuracyReportLine(const PanelAccuracy& p) {
+    const PanelCells c = AccuracyCells(p);
     const std::string worst = p.kind == PanelKind::Deck    ? "edge"
                               : p.kind == PanelKind::Plate ? "off plane"
                                                            : "worst";
-    return Format("%-10s %-17s %s %+.4f mm (%s), %+.3f per mille (%s), RMS %.4f mm, area %s, ", p.name.c_str(),
-                  VerdictName(p.verdict), worst.c_str(), p.worstMm, Where(p, p.worstRow).c_str(), p.worstPerMille,
-                  Where(p, p.worstPerMilleRow).c_str(), p.rmsMm, Area(p).c_str()) +
-           "radius " + Radius(p) + ", allowed " + Allowed(p);
+    const std::string area = c.areaCm2 == "-" ? c.areaCm2 : c.areaCm2 + " cm2";
+    const std::string radius = p.bent ? c.radiusM + " m at " + c.radiusWhere : c.radiusM;
+    const std::string allowed = c.allowedM != "-"        ? c.allowedM + " m " + c.allowedNote
+                                : c.allowedNote.empty() ? c.allowedM
+                                                        : c.allowedM + " (" + c.allowedNote + ")";
+    return Format("%-10s %-17s %s %s mm (%s), %s per mille (%s), RMS %s mm, area %s, ", p.name.c_str(),
+                  VerdictName(p.verdict), worst.c_str(), c.worstMm.c_str(), c.worstWhere.c_str(),
+                  c.worstPerMille.c_str(), c.perMilleWhere.c_str(), c.rmsMm.c_str(), area.c_str()) +
+           "radius " + radius + ", allowed " + allowed;
 }
 
 std::string AccuracyReportText(const DevelopmentAccuracy& report) {

@@ -135,12 +135,6 @@ PanelAccuracy PlatePanel(const HullDesign& d, const std::string& name, int s, do
     return p;
 }
 
-std::string Mm(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", std::abs(v));
-    return text;
-}
-
 }  // namespace
 
 DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definitionStage, const BendAllowance& allowance,
@@ -169,39 +163,6 @@ DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definiti
 
     for (PanelAccuracy& p : report.panels) Judge(p, thresholds);
     return report;
-}
-
-std::string VerdictSentence(const PanelAccuracy& p, const AccuracyThresholds& t) {
-    const std::string measured = p.kind == PanelKind::Strip  ? "every diagonal of the cut shape"
-                                 : p.kind == PanelKind::Deck ? "the deck edge"
-                                                             : "every point of the plate";
-    const std::string off = p.kind == PanelKind::Strip  ? "a diagonal of the cut shape is off by up to "
-                            : p.kind == PanelKind::Deck ? "the deck edge is off by "
-                                                        : "a point of the plate lies ";
-    const std::string offEnd = p.kind == PanelKind::Plate ? " mm from one plane" : " mm";
-    if (p.kind == PanelKind::Plate && p.verdict == Verdict::Fair) {
-        const std::string bend = p.allowedRadius > 0 ? "; it bends no tighter than the sheet allows." : ".";
-        if (std::abs(p.worstMm) <= t.fairMm) return "Flat: every point of the plate is within " + Mm(t.fairMm) + " mm of one plane" + bend;
-        return "Cut as developed, but not flat: point " + std::to_string(p.rows[p.worstRow].index) + " lies " +
-               Mm(p.worstMm) + " mm from one plane, so the plate is bent or joined along its height" + bend;
-    }
-    switch (p.verdict) {
-        case Verdict::Fair:
-            return "Lies on the hull as cut: " + measured + " is true within " + Mm(t.fairMm) + " mm" +
-                   (p.allowedRadius > 0 ? " and the sheet bends no tighter than it allows." : ".");
-        case Verdict::Forced:
-            return "Will only lie on the hull if forced: " + off + Mm(p.worstMm) + offEnd +
-                   "; fasten it from the middle outwards and expect it to fight back.";
-        case Verdict::NotDevelopable:
-            return "Cannot be cut from a flat sheet: " + off + Mm(p.worstMm) + offEnd +
-                   ", more than a sheet can stretch or give; change the lines or split the panel.";
-        case Verdict::TooTightToBend:
-            return "Too tight to bend: the sheet must curve to a radius of " + Mm(p.tightest.radius * 1000) +
-                   " mm near point " + std::to_string(p.tightest.pointIndex) + ", less than the " +
-                   Mm(p.allowedRadius * 1000) + " mm a " + Mm(p.thickness * 1000) +
-                   " mm sheet takes; use thinner sheet, kerf it, or change the lines.";
-    }
-    return "";
 }
 
 }  // namespace bravik

@@ -68,7 +68,4 @@ DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definiti
                                                const BendAllowance& allowance = {},
                                                const AccuracyThresholds& thresholds = {});
 
-// The sentence a builder reads under the panel's line of the report.
-std::string VerdictSentence(const PanelAccuracy& panel, const AccuracyThresholds& thresholds);
-
 }  // namespace bravik

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/application.h"
 #include "drawing/svg_surface.h"
 
 namespace bravik {
@@ -18,12 +19,6 @@ constexpr int kStrokesAcross = 700;  // colour strokes across the picture's widt
 FlatPoint Lerp(const FlatPoint& a, const FlatPoint& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
 int Channel(double a, double b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
-
-std::string Label(double mm) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g mm", mm);
-    return text;
-}
 
 }  // namespace
 
@@ -119,25 +114,41 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
     // Legend: the colour scale from a true diagonal to the top of the scale.
     const double legendY = top - 0.1;
     const double legendWidth = std::min(width, 3.0);
+    DrawDeviationLegend(s, {0, legendY, legendWidth, legendY - 0.12, legendY - 0.15, legendWidth + 0.2, legendY}, scale,
+                        kEnglish);
+}
+
+void DrawDeviationLegend(Surface& s, const LegendPlace& at, double scale, std::int16_t language) {
     s.SetDrawWidth(3);
     constexpr int kSteps = 60;
     for (int i = 0; i < kSteps; ++i) {
         s.SetForeColour(DeviationColour(scale * (i + 0.5) / kSteps, scale));
         for (int h = 0; h < 4; ++h) {
-            const double x = legendWidth * (i + h / 4.0) / kSteps;
-            s.Line(x, legendY, x, legendY - 0.12);
+            const double x = at.left + at.width * (i + h / 4.0) / kSteps;
+            s.Line(x, at.top, x, at.bottom);
         }
     }
     s.SetDrawWidth(1);
     s.SetForeColour(kBlack);
-    s.MoveTo(0, legendY - 0.15);
-    s.Print("0 mm (true)");
-    s.MoveTo(legendWidth * 0.5, legendY - 0.15);
-    s.Print(Label(scale / 2));
-    s.MoveTo(legendWidth * 0.9, legendY - 0.15);
-    s.Print(Label(scale));
-    s.MoveTo(legendWidth + 0.2, legendY);
-    s.Print("free diagonal of each quad, flat against the hull");
+    s.MoveTo(at.left, at.labelY);
+    s.Print(language == kFrench ? "0 mm (juste)" : "0 mm (true)");
+    s.MoveTo(at.left + at.width * 0.5, at.labelY);
+    s.Print(DeviationLabel(scale / 2));
+    s.MoveTo(at.left + at.width * 0.9, at.labelY);
+    s.Print(DeviationLabel(scale));
+    s.MoveTo(at.captionX, at.captionY);
+    s.Print(DeviationLegendCaption(language));
+}
+
+const char* DeviationLegendCaption(std::int16_t language) {
+    return language == kFrench ? "diagonale libre de chaque quadrilatère, à plat contre la coque"
+                               : "free diagonal of each quad, flat against the hull";
+}
+
+std::string DeviationLabel(double mm) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g mm", mm);
+    return text;
 }
 
 void SaveDeviationPicture(const DevelopmentAccuracy& report, const std::string& path) {

@@ -6,6 +6,7 @@
 // difference is within it, so a fair design stays green. A legend names the
 // scale.
 
+#include <cstdint>
 #include <string>
 
 #include "accuracy/development_accuracy.h"
@@ -18,6 +19,19 @@ Colour DeviationColour(double mm, double scaleMm);
 
 // The top of the colour scale for a report, mm.
 double DeviationScaleMm(const DevelopmentAccuracy& report);
+
+// Where a legend goes, in the surface's units: the colour bar from (left,
+// top) to (left + width, bottom), its three labels (true, half and top of
+// the scale) with their top on `labelY`, the caption at (captionX, captionY).
+struct LegendPlace {
+    double left = 0, top = 0, width = 0, bottom = 0;
+    double labelY = 0;
+    double captionX = 0, captionY = 0;
+};
+// The colour scale from a true diagonal to `scaleMm`, named in `language`.
+void DrawDeviationLegend(Surface& surface, const LegendPlace& at, double scaleMm, std::int16_t language);
+const char* DeviationLegendCaption(std::int16_t language);
+std::string DeviationLabel(double mm);
 
 // Draws on the whole surface, setting its scale.
 void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& surface);

@@ -4,6 +4,12 @@
 
 namespace bravik {
 
+bool ThresholdsUsable(const AccuracyThresholds& t) {
+    for (double v : {t.fairMm, t.fairPerMille, t.notDevelopableMm, t.notDevelopablePerMille})
+        if (!(v > 0) || !std::isfinite(v)) return false;
+    return t.notDevelopableMm >= t.fairMm && t.notDevelopablePerMille >= t.fairPerMille;
+}
+
 Verdict JudgePanel(double worstMm, double worstPerMille, double smallestRadius, double allowedRadius,
                    const AccuracyThresholds& t) {
     const double mm = std::abs(worstMm);

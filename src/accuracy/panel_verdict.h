@@ -18,6 +18,10 @@ struct AccuracyThresholds {
     double notDevelopablePerMille = 5;
 };
 
+// True when every limit is positive and finite and the "not developable"
+// limits are not below the "fair" ones.
+bool ThresholdsUsable(const AccuracyThresholds& thresholds);
+
 // `worstMm` and `worstPerMille` are the largest differences (their size is
 // used); a radius below its allowed one (both in metres, allowed 0 when the
 // thickness is not known) makes the panel too tight to bend unless it is not

@@ -45,8 +45,7 @@ void Session::Accuracy(const std::vector<std::string>& args) {
         else if (name == "not-developable-permille") settings.thresholds.notDevelopablePerMille = Threshold(value, name);
         else throw BravikError("accuracy: unknown option \"" + a + "\"; " + kAccuracyUsage);
     }
-    const AccuracyThresholds& t = settings.thresholds;
-    if (t.notDevelopableMm < t.fairMm || t.notDevelopablePerMille < t.fairPerMille)
+    if (!ThresholdsUsable(settings.thresholds))
         throw BravikError("accuracy: the not-developable limits must not be below the fair ones");
     accuracy_ = settings;   // kept for later accuracy and dump commands
 

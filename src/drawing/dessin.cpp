@@ -135,6 +135,7 @@ void dessin::Developer_Click() {
     {
         BusyPointer busy(UI());
         DrawDevelopments(App().design, definitionStage, Surf());
+        if (AfterDevelop) AfterDevelop();
     }
     UI().SetMousePointer(MousePointer::Default);
 }

@@ -10,6 +10,7 @@
 // read and changed without them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/application.h"
@@ -75,6 +76,10 @@ struct dessin {
 
     // The drawing surface; null until Connect.
     Surface* Plan1 = nullptr;
+
+    // Runs at the end of Develop, after the developments are drawn: the
+    // desktop program adds the accuracy colours and verdicts there.
+    std::function<void()> AfterDevelop;
 
     // ---- Services ---------------------------------------------------------
     void Connect(Application& app, Ui& ui, Dialogs& dialogs, Surface& plan1);

@@ -55,10 +55,20 @@ void DrawPlate(const HullDesign& d, const decltype(HullDesign::transomDev)& dev,
 
 }  // namespace
 
-void DrawBottomDevelopment(const HullDesign& d, const PanelDevelopment& dev, Surface& plan1) {
+std::pair<double, double> PlankDevelopmentOffset(const HullDesign& d, int k) {
+    return {d.X(k + 1, 0), (1 + 0.1 * k) * d.Z(k, 40)};
+}
+
+std::pair<double, double> DevelopmentViewPoint(const HullDesign& d, int k, double x, double y) {
     const ViewMapping v{d};
+    if (k == 0) return {v.ScreenX(x), v.PlanY(y)};
+    const auto [dx, dy] = PlankDevelopmentOffset(d, k);
+    return {v.ScreenX(x + dx), v.ProfileY(y + dy)};
+}
+
+void DrawBottomDevelopment(const HullDesign& d, const PanelDevelopment& dev, Surface& plan1) {
     plan1.SetForeColour(LineColour(d, 0));
-    DrawOutline(dev, plan1, [&](double x, double y) { return std::pair{v.ScreenX(x), v.PlanY(y)}; });
+    DrawOutline(dev, plan1, [&](double x, double y) { return DevelopmentViewPoint(d, 0, x, y); });
 }
 
 void DrawPlankDevelopment(const HullDesign& d, const PanelDevelopment& dev, int c, double dx, double dy,
@@ -79,10 +89,9 @@ void DrawDevelopments(HullDesign& d, int definitionStage, Surface& plan1) {
         return;
     }
 
-    // Each plank lifted by its lower chine's height amidships, a little more
-    // for each plank up, so that the shapes stack without overlapping.
     for (int k = 1; k <= d.lastLine - 1; ++k) {
-        DrawPlankDevelopment(d, DevelopPlank(d, 80, k, d.X, d.Y, d.Z), k + 1, d.X(k + 1, 0), (1 + 0.1 * k) * d.Z(k, 40), plan1);
+        const auto [dx, dy] = PlankDevelopmentOffset(d, k);
+        DrawPlankDevelopment(d, DevelopPlank(d, 80, k, d.X, d.Y, d.Z), k + 1, dx, dy, plan1);
     }
 
     // The transom 300 twips forward of X = 0; the bow plate aft from the

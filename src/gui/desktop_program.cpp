@@ -176,6 +176,7 @@ void DesktopProgram::RecordHistory() { history_.Record(app_.design); }
 void DesktopProgram::RefreshVisible() {
     for (auto& [name, f] : forms_)
         if (f.visible && f.refresh) f.refresh();
+    for (const auto& hook : refreshHooks_) hook();
     boardWindow_->Plan().UpdateDrawn();
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/application.h"
 #include "app/dialogs.h"
@@ -51,6 +52,9 @@ public:
     // ("bouchain1.Valider_Click").
     void RunEvent(std::string_view event, const std::function<void()>& handler);
     void RefreshVisible();
+    // Runs `hook` after every refresh of the visible windows: a tool window
+    // follows the design and the language with it.
+    void WhenRefreshed(std::function<void()> hook) { refreshHooks_.push_back(std::move(hook)); }
 
     // ---- Ui ----------------------------------------------------------------
     void Beep() override;
@@ -134,6 +138,7 @@ private:
     std::optional<Form> validateOnShow_;   // a screen validated as it stands instead of shown
     std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)
     DesignHistory history_;
+    std::vector<std::function<void()>> refreshHooks_;
     int eventDepth_ = 0;
     bool ended_ = false;
 };

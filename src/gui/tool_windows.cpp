@@ -1,5 +1,6 @@
 #include "gui/tool_windows.h"
 
+#include "gui/accuracy_tool.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/print_menu.h"
@@ -10,6 +11,7 @@ namespace bravik::gui {
 // BoardWindow::Bind. Entries no tool binds stay disabled.
 void InstallTools(DesktopProgram& program, BoardWindow& board) {
     InstallPrinting(program, board);
+    InstallAccuracy(program, board);
 }
 
 }  // namespace bravik::gui
