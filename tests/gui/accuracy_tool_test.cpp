@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,14 +64,18 @@ protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-accuracy-test"));
+        // Settings of this test alone: ctest runs the tests side by side.
+        QCoreApplication::setApplicationName(
+            QStringLiteral("bravik-accuracy-test-%1-%2")
+                .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .arg(QCoreApplication::applicationPid()));
         QSettings().clear();
         program_ = std::make_unique<DesktopProgram>(dialogs_);
         program_->Start();
     }
     void TearDown() override {
         program_.reset();
-        QSettings().clear();
+        QFile::remove(QSettings().fileName());
     }
 
     BoardWindow& Board() { return *static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
