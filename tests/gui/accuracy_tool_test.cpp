@@ -266,6 +266,13 @@ TEST_F(AccuracyToolTest, ColoursOnTheBoardAfterDevelopAndNothingChangedWithoutTh
     EXPECT_GT(PixelsOf(coloured, red, corner), 20);
     EXPECT_EQ(PixelsOf(plain, green, corner) + PixelsOf(plain, red, corner), 0);
     Grab(&Board(), "board_colours_en.png");
+    if (std::getenv("BRAVIK_GUI_GRAB")) {
+        program_->RunEvent("test.language", [&] { program_->App().Language = kFrench; });
+        Press(Form::dessin, "dessine");
+        Press(Form::dessin, "Developer");
+        Grab(&Board(), "board_colours_fr.png");
+        program_->RunEvent("test.language", [&] { program_->App().Language = kEnglish; });
+    }
 
     Trigger("tmenu_DevColours");
     EXPECT_FALSE(QSettings().value("accuracy/colours").toBool());
