@@ -58,6 +58,14 @@ void BoardAccuracy::Developed() {
 }
 
 void BoardAccuracy::ColoursSwitched() {
+    Sync();
+    if (developed_) {
+        dessin& board = program_.Board();
+        // Drawn afresh, as Redraw lines then Develop would.
+        board.dessine_Click();
+        board.Developer_Click();
+        return;
+    }
     switched_ = preferences_.colours;
     Sync();
 }

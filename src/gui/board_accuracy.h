@@ -28,7 +28,9 @@ public:
     // Keeps the status in the current language, and clears it once the lines
     // it spoke of have changed.
     void Sync();
-    // The status after the colours were switched on or off.
+    // After the colours were switched on or off: developments on the board
+    // are drawn again with or without them; otherwise the status says when
+    // they will show.
     void ColoursSwitched();
 
 private:

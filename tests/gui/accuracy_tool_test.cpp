@@ -274,11 +274,12 @@ TEST_F(AccuracyToolTest, ColoursOnTheBoardAfterDevelopAndNothingChangedWithoutTh
         program_->RunEvent("test.language", [&] { program_->App().Language = kEnglish; });
     }
 
+    // Switched while developments show, they are drawn again without or with colours.
     Trigger("tmenu_DevColours");
     EXPECT_FALSE(QSettings().value("accuracy/colours").toBool());
-    Press(Form::dessin, "dessine");
-    Press(Form::dessin, "Developer");
     EXPECT_EQ(plan, plain);
+    Trigger("tmenu_DevColours");
+    EXPECT_EQ(plan, coloured);
 }
 
 TEST_F(AccuracyToolTest, DevelopTellsTheVerdictsInTheStatusBarInBothLanguages) {
