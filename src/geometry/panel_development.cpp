@@ -53,6 +53,14 @@ double ChordTurn(double dy, double dx) {
     return 0;
 }
 
+// Point i of both edges on the flat.
+void Place(PanelDevelopment& dev, int i, double lowerX, double lowerY, double upperX, double upperY) {
+    dev.devLowerX(i) = lowerX;
+    dev.devLowerY(i) = lowerY;
+    dev.devUpperX(i) = upperX;
+    dev.devUpperY(i) = upperY;
+}
+
 PanelDevelopment LayFlat(int midshipIndex, int n, int k, const Strip& s) {
     const int last = n + 2;
     // The starting rung is point 10 and the outline holds points 0..90.
@@ -67,10 +75,7 @@ PanelDevelopment LayFlat(int midshipIndex, int n, int k, const Strip& s) {
     auto& uy = dev.devUpperY;
 
     // Starting rung: the lower point at the origin, the upper one straight above.
-    lx(10) = 0;
-    ly(10) = 0;
-    ux(10) = 0;
-    uy(10) = Distance(L[10], U[10]);
+    Place(dev, 10, 0, 0, 0, Distance(L[10], U[10]));
 
     // Towards the stern: each triangle turns counter-clockwise from the rung
     // (lower edge) or clockwise from the diagonal (upper edge), so the stern
@@ -172,25 +177,13 @@ PanelDevelopment DevelopDeck(int n, int j, const LineTable& X, const LineTable& 
     PanelDevelopment dev;
     dev.lastPoint = last;
     auto& lx = dev.devLowerX;
-    auto& ly = dev.devLowerY;
     auto& ux = dev.devUpperX;
-    auto& uy = dev.devUpperY;
-    lx(1) = 0;
-    ly(1) = 0;
-    ux(1) = 0;
-    uy(1) = Y(j, 1);
-
+    Place(dev, 1, 0, 0, 0, Y(j, 1));
     const double d0 = SideViewStep(X, Z, j, 0, 1);
-    lx(0) = -d0;
-    ly(0) = 0;
-    ux(0) = -d0;
-    uy(0) = Y(j, 0);
-
+    Place(dev, 0, -d0, 0, -d0, Y(j, 0));
     for (int i = 1; i <= n + 1; ++i) {
-        lx(i + 1) = lx(i) + SideViewStep(X, Z, j, i, i + 1);
-        ly(i + 1) = 0;
-        ux(i + 1) = lx(i + 1);
-        uy(i + 1) = Y(j, i + 1);
+        const double x = lx(i) + SideViewStep(X, Z, j, i, i + 1);
+        Place(dev, i + 1, x, 0, x, Y(j, i + 1));
     }
 
     double minX = 99999.9;
