@@ -51,9 +51,11 @@ std::string PlainNumberText(double x, int digits) {
         std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
         body += e;
     } else if (exp10 < 0) {
-        body = "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mantissa;
+        const int zeros = -exp10 - 1;
+        body = "." + std::string(static_cast<std::size_t>(zeros), '0') + mantissa;
     } else {
-        const auto intDigits = static_cast<std::size_t>(exp10 + 1);
+        const int beforePoint = exp10 + 1;
+        const auto intDigits = static_cast<std::size_t>(beforePoint);
         if (mantissa.size() <= intDigits) {
             body = mantissa + std::string(intDigits - mantissa.size(), '0');
         } else {

@@ -13,11 +13,15 @@ double TanDegWhole(int degrees) {
     constexpr int kRange = 360;
     static const std::array<double, 2 * kRange + 1> table = [] {
         std::array<double, 2 * kRange + 1> t{};
-        for (int a = -kRange; a <= kRange; ++a) t[static_cast<std::size_t>(a + kRange)] = TanDeg(a);
+        for (int a = -kRange; a <= kRange; ++a) {
+            const int index = a + kRange;
+            t[static_cast<std::size_t>(index)] = TanDeg(a);
+        }
         return t;
     }();
     if (degrees < -kRange || degrees > kRange) return TanDeg(degrees);
-    return table[static_cast<std::size_t>(degrees + kRange)];
+    const int index = degrees + kRange;
+    return table[static_cast<std::size_t>(index)];
 }
 
 double SecantStep(double y0, double x1, double y1, double x2, double y2) {

@@ -46,10 +46,10 @@ public:
     bool operator==(const Table2&) const = default;
 
 private:
-    static constexpr int kCols = C1 - C0 + 1;
+    static constexpr std::size_t kCols = C1 - C0 + 1;
     static std::size_t Offset(int r, int c) {
         if (r < R0 || r > R1 || c < C0 || c > C1) throw std::out_of_range("table index out of range");
-        return static_cast<std::size_t>((r - R0) * kCols + (c - C0));
+        return static_cast<std::size_t>(r - R0) * kCols + static_cast<std::size_t>(c - C0);
     }
     std::array<T, (R1 - R0 + 1) * kCols> data_{};
 };

@@ -23,6 +23,53 @@ bool Contains(std::string_view text, std::string_view part) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The digits of a number's mantissa from t[i], with their decimal point:
+// the decimal exponent of the leading significant digit, and whether there is
+// one. `i` moves past them.
+struct Mantissa {
+    long long lead = 0;
+    bool significant = false;
+};
+
+Mantissa ScanMantissa(const std::string& t, std::size_t& i) {
+    Mantissa m;
+    while (i < t.size() && IsDigit(t[i])) {
+        if (m.significant || t[i] != '0') {
+            if (m.significant) ++m.lead;
+            m.significant = true;
+        }
+        ++i;
+    }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && IsDigit(t[i])) {
+            if (!m.significant) {
+                --m.lead;
+                m.significant = t[i] != '0';
+            }
+            ++i;
+        }
+    }
+    return m;
+}
+
+// The exponent written from t[i] ("e" or "E", a sign, digits; held below a
+// million), or 0 when none is written there; `end` moves past it.
+long long ScanExponent(const std::string& t, std::size_t i, std::size_t& end) {
+    if (i >= t.size() || (t[i] != 'e' && t[i] != 'E')) return 0;
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < t.size() && (t[j] == '+' || t[j] == '-')) negative = t[j++] == '-';
+    if (j >= t.size() || !IsDigit(t[j])) return 0;
+    long long exponent = 0;
+    while (j < t.size() && IsDigit(t[j])) {
+        if (exponent < 1'000'000) exponent = exponent * 10 + (t[j] - '0');
+        ++j;
+    }
+    end = j;
+    return negative ? -exponent : exponent;
+}
+
 // True when the number at the start of the text is too large for a double.
 // The lenient conversion reads such a number as 0, which would silently turn
 // a damaged value into a plausible one; the reader refuses it instead.
@@ -31,46 +78,14 @@ bool BeyondDoubleRange(std::string_view text) {
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     const std::size_t start = i;
-    // Decimal exponent of the leading significant digit.
-    long long lead = 0;
-    bool significant = false;
-    while (i < t.size() && IsDigit(t[i])) {
-        if (significant || t[i] != '0') {
-            if (significant) ++lead;
-            significant = true;
-        }
-        ++i;
-    }
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && IsDigit(t[i])) {
-            if (!significant) {
-                --lead;
-                significant = t[i] != '0';
-            }
-            ++i;
-        }
-    }
-    if (!significant) return false;
-    long long exponent = 0;
+    const Mantissa mantissa = ScanMantissa(t, i);
+    if (!mantissa.significant) return false;
     std::size_t end = i;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negative = false;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) negative = t[j++] == '-';
-        if (j < t.size() && IsDigit(t[j])) {
-            while (j < t.size() && IsDigit(t[j])) {
-                if (exponent < 1'000'000) exponent = exponent * 10 + (t[j] - '0');
-                ++j;
-            }
-            if (negative) exponent = -exponent;
-            end = j;
-        }
-    }
+    const long long exponent = ScanExponent(t, i, end);
     double value = 0;
     const auto result = std::from_chars(t.data() + start, t.data() + end, value);
     // Out of range both ways; only a large magnitude is an overflow.
-    return result.ec == std::errc::result_out_of_range && lead + exponent > 0;
+    return result.ec == std::errc::result_out_of_range && mantissa.lead + exponent > 0;
 }
 
 // The text up to the first comma, blanks around it removed.

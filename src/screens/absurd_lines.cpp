@@ -9,7 +9,7 @@ std::string RefuseAbsurdLines(Application& app, const HullDesign& before, int la
     const auto breach = FindPointOutsideEnvelope(app.design, lastLineChecked);
     if (!breach) return {};
     const auto number = [](double v) { return LocaleNumberText(RoundToDigits(v, 4)); };
-    const std::string message =
+    std::string message =
         app.Text("La ligne ", "Line ") + std::to_string(breach->line) +
         app.Text(" sort de l'enveloppe de la coque : son point ", " leaves the hull's envelope: its point ") +
         std::to_string(breach->point) + app.Text(" a ", " has ") + breach->axis + " = " + number(breach->value) +
