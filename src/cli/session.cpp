@@ -11,6 +11,7 @@
 #include "cli/box_fields.h"
 #include "cli/design_dump.h"
 #include "cli/nest_options.h"
+#include "nesting/nesting_file_command.h"
 #include "cli/number_scanner.h"
 #include "commands/development_dxf_commands.h"
 #include "commands/development_xyz_commands.h"
@@ -396,18 +397,19 @@ void Session::Dump(const std::vector<std::string>& args) {
 }
 
 void Session::Nest(const std::vector<std::string>& args) {
-    NestOptions options = ParseNestOptions(args);
+    const NestOptions options = ParseNestOptions(args);
     // The thicknesses and the construction come from the thickness and
     // overlap screen, shown as the development DXF export shows it.
-    Show(Form::overlap1, true);
-    if (app_.design.overlapChoice == 0) {
+    std::optional<NestRequest> request = ConfirmNestRequest(
+        app_, screens_.board, *this, {options.request.stock, options.request.parts.decks, options.lapStrake});
+    if (!request) {
         out_ << "nest: cancelled\n";
         return;
     }
-    options.request.parts.lapStrake = options.lapStrake.value_or(app_.design.overlapChoice == 2);
-    options.request.parts.sidesDefined = screens_.board.definitionStage != 0;
-    NestingRun run{options.request, {}};
-    NamingTheCommand("nest", [&] { run.result = RunNesting(app_.design, options.request); });
+    request->dxfPath = options.request.dxfPath;
+    request->svgPath = options.request.svgPath;
+    NestingRun run{*request, {}};
+    NamingTheCommand("nest", [&] { run.result = RunNesting(app_.design, run.request); });
     out_ << "nest: " << run.request.dxfPath;
     if (!run.request.svgPath.empty()) out_ << ' ' << run.request.svgPath;
     out_ << '\n';

@@ -178,6 +178,7 @@ void DesktopProgram::RefreshVisible() {
         if (f.visible && f.refresh) f.refresh();
     for (const auto& hook : refreshHooks_) hook();
     boardWindow_->Plan().UpdateDrawn();
+    emit Refreshed();
 }
 
 void DesktopProgram::Load(Form form) {

@@ -95,6 +95,11 @@ public:
     bool Visible(Form form) const;
     bool Ended() const { return ended_; }
 
+signals:
+    // After every refresh of the visible windows: windows of the tools that
+    // follow the design (the 3D view) resync from it here.
+    void Refreshed();
+
 private:
     struct FormEntry {
         std::function<void()> load, activate, deactivate;

@@ -4,6 +4,7 @@
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/print_menu.h"
+#include "gui/nesting_window.h"
 
 namespace bravik::gui {
 
@@ -12,6 +13,7 @@ namespace bravik::gui {
 void InstallTools(DesktopProgram& program, BoardWindow& board) {
     InstallPrinting(program, board);
     InstallAccuracy(program, board);
+    InstallNesting(program, board);
 }
 
 }  // namespace bravik::gui

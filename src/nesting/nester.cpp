@@ -91,6 +91,12 @@ Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock)
             const NestPart& part = parts[index];
             const Point2 size = PartSize(part);
             const std::string what = PartLabel(part) + " (" + Mm(size.x) + " x " + Mm(size.y) + " mm)";
+            // Plywood of no thickness cannot be bought, and its scarfs would take no length.
+            if (!(thickness > 0))
+                throw BravikError(PartLabel(part) + " has no thickness (" + Mm(thickness) +
+                                  " mm). Give the thicknesses on the thickness and overlap screen and leave it with "
+                                  "Lap strake (Strip planking sets them all to 0); the plain plank cut still nests "
+                                  "plain planks.");
             if (size.y > stock.sheetWidth)
                 throw BravikError(what + " is wider than the sheet, " + Mm(stock.sheetWidth) + " mm.");
             const int sheets = SheetsForLength(stock, thickness, size.x);

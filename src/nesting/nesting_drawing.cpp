@@ -66,14 +66,15 @@ NestingDrawing DrawLayout(const std::vector<NestPart>& parts, const Layout& layo
         for (double x : JointPositions(stock, blank.thickness, blank.sheets))
             drawing.lines.push_back({kSheetLayer, 1, {{o.x + x, o.y}, {o.x + x, o.y + W}}});
         const double q = W * 0.05;
-        AddText(drawing,
-                "blank " + std::to_string(b + 1) + " " + ThicknessLabel(blank.thickness) + " " +
-                    std::to_string(blank.sheets) + (blank.sheets == 1 ? " sheet" : " sheets"),
-                q, o.x, o.y - 1.5 * q);
+        const std::string caption = "blank " + std::to_string(b + 1) + " " + ThicknessLabel(blank.thickness) + " " +
+                                    std::to_string(blank.sheets) + (blank.sheets == 1 ? " sheet" : " sheets");
+        AddText(drawing, caption, q, o.x, o.y - 1.5 * q);
+        drawing.labels.push_back({b, -1, {o.x, o.y - 1.5 * q}, q * static_cast<double>(caption.size()), q});
         drawing.size.x = std::max(drawing.size.x, blank.length);
         drawing.size.y = o.y + W;
     }
-    for (const Placement& at : layout.placements) {
+    for (int i = 0; i < static_cast<int>(layout.placements.size()); ++i) {
+        const Placement& at = layout.placements[i];
         const NestPart& part = parts[at.part];
         const Point2 o = BlankOrigin(layout, stock, at.blank);
         const std::vector<Point2> placed = Shifted(Placed(at, part.outline), o);
@@ -88,7 +89,9 @@ NestingDrawing DrawLayout(const std::vector<NestPart>& parts, const Layout& layo
         const auto [low, high] = WidestSpanAt(placed, middle);
         const std::string text = PartLabel(part) + " " + ThicknessLabel(part.thickness);
         const double q = std::min({60.0, 0.4 * (high - low), 0.8 * (maxX - minX) / static_cast<double>(text.size())});
-        AddText(drawing, text, q, middle - q * static_cast<double>(text.size()) / 2, (low + high) / 2 - q / 2);
+        const Point2 start{middle - q * static_cast<double>(text.size()) / 2, (low + high) / 2 - q / 2};
+        AddText(drawing, text, q, start.x, start.y);
+        drawing.labels.push_back({-1, i, start, q * static_cast<double>(text.size()), q});
     }
     return drawing;
 }

@@ -23,8 +23,18 @@ struct DrawnLine {
     std::vector<Point2> points;   // closed outlines repeat their first point
 };
 
+// Where a label of layer 3 sits, for a view that writes its own text there.
+struct LabelSpot {
+    int blank = -1;               // the blank's caption, or -1
+    int placement = -1;           // the part's label (index into Layout::placements), or -1
+    Point2 start;                 // mm: the text's lower left corner
+    double width = 0;             // mm, as the stroke font writes it
+    double height = 0;            // mm
+};
+
 struct NestingDrawing {
     std::vector<DrawnLine> lines;
+    std::vector<LabelSpot> labels;
     Point2 size;                  // extent, from (0, 0)
 };
 

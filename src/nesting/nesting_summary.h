@@ -4,9 +4,11 @@
 // parts it crosses, measured along each edge from the part's aft end (a
 // plate's sides from the keel), so the scarf can be marked on the plank.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "nesting/layout.h"
 #include "nesting/nest_part.h"
 #include "nesting/stock.h"
@@ -52,8 +54,10 @@ int SheetsWithoutNesting(const std::vector<NestPart>& parts, double thickness, c
 // it from its first point; negative when it does not reach that line.
 double DistanceAlongTo(const std::vector<Point2>& line, double x);
 
-// The summary as the command line prints it, one line each.
+// The summary as the command line prints it, one line each; the desktop
+// window shows it in the interface language (kFrench or kEnglish).
 std::vector<std::string> SummaryLines(const std::vector<NestPart>& parts, const Layout& layout,
-                                      const NestingSummary& summary, const StockSettings& stock);
+                                      const NestingSummary& summary, const StockSettings& stock,
+                                      std::int16_t language = kEnglish);
 
 }  // namespace bravik
