@@ -62,7 +62,8 @@ protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-nesting-test"));
+        // Settings of this test alone: the tests run in parallel processes.
+        QCoreApplication::setApplicationName(QStringLiteral("bravik-nesting-test-") + QString::number(::getpid()));
         QSettings().clear();
         dir_ = fs::temp_directory_path() / ("bravik-nest-gui-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -78,6 +79,7 @@ protected:
     }
     void TearDown() override {
         program_.reset();
+        QSettings().clear();
         fs::remove_all(dir_);
     }
 

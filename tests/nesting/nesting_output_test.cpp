@@ -47,7 +47,7 @@ TEST(NestingSummary, JointsAcrossARectangleAgreeWithAHandComputation) {
 
     const std::vector<std::string> lines = SummaryLines(parts, layout, summary, stock);
     EXPECT_EQ(lines[0], "Sheets 2440 x 1220 mm, scarf joints 8:1, saw gap 6 mm: 2 sheets");
-    EXPECT_EQ(lines[1], "6 mm: 2 sheets in 1 blank, area used 30.2 % (at least 1 sheets; a blank per pair of parts takes 2)");
+    EXPECT_EQ(lines[1], "6 mm: 2 sheets in 1 blank, area used 30.2 % (at least 1 sheet; a blank per pair of parts takes 2)");
     EXPECT_EQ(lines[2], "  blank 1: 2 sheets, 4832 mm; joints at 2416 mm: p01 port, p01 starboard");
     EXPECT_EQ(lines[4], "  p01 port (blank 1, joint 1): lower edge 2316 mm, upper edge 2316 mm");
 }
@@ -60,6 +60,18 @@ TEST(NestingDrawing, LabelsNameThePartItsSideAndThickness) {
 
 TEST(RunNesting, RefusedInputLeavesNoFile) {
     HullDesign d = testing::DefaultHull();   // its transom is 1233 mm high
+    d.plankThickness(0) = 0.009;
+    for (int k = 1; k < d.lastLine; ++k) d.plankThickness(k) = 0.006;
+    d.transomThickness = 0.012;
+    try {
+        NestRequest noThickness;
+        noThickness.parts.decks = DeckChoice::None;
+        HullDesign bare = testing::DefaultHull();
+        RunNesting(bare, noThickness);
+        ADD_FAILURE() << "parts of no thickness were accepted";
+    } catch (const BravikError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("p00 port has no thickness (0 mm).", 0), 0u) << e.what();
+    }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bravik_nest_refused";
     std::filesystem::create_directories(dir);
     NestRequest request;
