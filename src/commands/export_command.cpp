@@ -42,11 +42,7 @@ std::optional<FileChoice> AskHullLinesFile(Ui& ui, Dialogs& dialogs, HullDesign&
     return choice;
 }
 
-namespace {
-
-// Runs `work` under the hourglass; a failure ends in one message box, shown
-// after the pointer is restored. Returns true when `work` succeeded.
-bool Attempt(Ui& ui, Dialogs& dialogs, std::string_view failureTitle, const std::function<void()>& work) {
+bool AttemptExport(Ui& ui, Dialogs& dialogs, std::string_view failureTitle, const std::function<void()>& work) {
     std::string failure;
     {
         BusyPointer busy(ui);
@@ -61,11 +57,9 @@ bool Attempt(Ui& ui, Dialogs& dialogs, std::string_view failureTitle, const std:
     return false;
 }
 
-}  // namespace
-
 bool WriteExportFile(Ui& ui, Dialogs& dialogs, const std::string& path, std::string_view failureTitle,
                      const std::function<void(TextFileWriter&)>& write) {
-    return Attempt(ui, dialogs, failureTitle, [&] {
+    return AttemptExport(ui, dialogs, failureTitle, [&] {
         TextFileWriter out;
         write(out);
         out.Commit(path);
@@ -77,7 +71,7 @@ bool ExportBatch::Save(const FileDialogRequest& request, std::string_view failur
     if (failed_) return false;
     const auto choice = AskExportFile(ui_, dialogs_, request, failureTitle);
     if (!choice) return false;
-    const bool staged = Attempt(ui_, dialogs_, failureTitle, [&] {
+    const bool staged = AttemptExport(ui_, dialogs_, failureTitle, [&] {
         TextFileWriter out;
         write(out);
         files_.Stage(choice->path, out.Bytes());
@@ -93,7 +87,7 @@ bool ExportBatch::Save(const FileDialogRequest& request, std::string_view failur
 
 bool ExportBatch::Commit() {
     if (failed_ || files_.Empty()) return false;
-    return Attempt(ui_, dialogs_, firstTitle_, [&] { files_.CommitAll(); });
+    return AttemptExport(ui_, dialogs_, firstTitle_, [&] { files_.CommitAll(); });
 }
 
 bool SaveExportFile(Ui& ui, Dialogs& dialogs, const FileDialogRequest& request, std::string_view failureTitle,

@@ -40,6 +40,12 @@ std::optional<FileChoice> AskExportFile(Ui& ui, Dialogs& dialogs, const FileDial
 std::optional<FileChoice> AskHullLinesFile(Ui& ui, Dialogs& dialogs, HullDesign& d, FileDialogRequest request,
                                            std::string_view extension, std::string_view failureTitle);
 
+// Runs `work` (which builds and writes a file) under the hourglass. Any
+// failure ends in one message box with the error's text, titled
+// "Bravik2005" followed by `failureTitle`, shown after the pointer is
+// restored. Returns true when `work` succeeded.
+bool AttemptExport(Ui& ui, Dialogs& dialogs, std::string_view failureTitle, const std::function<void()>& work);
+
 // Builds the file content with `write` and commits it atomically to `path`,
 // under the hourglass. Any failure, while building or writing, leaves an
 // earlier file of that name untouched and ends in one message box with the

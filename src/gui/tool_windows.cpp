@@ -3,6 +3,7 @@
 #include "gui/accuracy_tool.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
+#include "gui/model3d_tool.h"
 #include "gui/print_menu.h"
 #include "gui/nesting_window.h"
 
@@ -14,6 +15,7 @@ void InstallTools(DesktopProgram& program, BoardWindow& board) {
     InstallPrinting(program, board);
     InstallAccuracy(program, board);
     InstallNesting(program, board);
+    InstallModel3D(program, board);
 }
 
 }  // namespace bravik::gui

@@ -1,6 +1,8 @@
 #include "mesh/hull_view.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <numbers>
 
@@ -10,7 +12,8 @@ namespace bravik {
 
 namespace {
 
-constexpr Colour kHullPaint = Rgb(236, 226, 200);   // faces: light wood
+constexpr Colour kHullPaint = Rgb(236, 226, 200);   // outside: light paint
+constexpr Colour kInsidePaint = Rgb(214, 168, 108);  // inside: varnished wood
 constexpr Colour kWater = Rgb(40, 110, 200);
 constexpr double kWaterAlpha = 0.35;
 constexpr int kWaterCells = 16;        // the plane is cut into cells so that it sorts with the faces
@@ -77,11 +80,21 @@ bool Faces(const Frame& f, const Vec3& area, const Vec3& centroid) {
 HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water) {
     HullScene s;
     s.mesh = BuildHullMesh(d);
+    s.deckPanel = DeckPanel(d);
     s.water = water;
+    std::map<std::array<double, 3>, int> vertexAt;
+    for (std::size_t v = 0; v < s.mesh.vertices.size(); ++v) {
+        const Vec3& p = s.mesh.vertices[v];
+        vertexAt.emplace(std::array<double, 3>{p.x(), p.y(), p.z()}, static_cast<int>(v));
+    }
     for (int k = 0; k <= d.lastLine; ++k) {
         for (double side : {1.0, -1.0}) {
-            HullLine line{{}, static_cast<Colour>(d.lineColour(k))};
-            for (int i = 0; i <= kBowPoint; ++i) line.points.emplace_back(d.X(k, i), side * d.Y(k, i), d.Z(k, i));
+            HullLine line{{}, {}, static_cast<Colour>(d.lineColour(k))};
+            for (int i = 0; i <= kBowPoint; ++i) {
+                line.points.emplace_back(d.X(k, i), side * d.Y(k, i), d.Z(k, i));
+                const auto at = vertexAt.find({line.points.back().x(), line.points.back().y(), line.points.back().z()});
+                line.vertices.push_back(at == vertexAt.end() ? -1 : at->second);
+            }
             s.lines.push_back(std::move(line));
             if (k == 0) break;   // the keel is on the centre plane
         }
@@ -112,20 +125,28 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
     const Vec3 light = (f.toEye + 0.6 * f.up - 0.4 * f.right).normalized();
     std::vector<ViewPrimitive> out;
     out.reserve(s.mesh.triangles.size() + 2000);
+    // The nearest drawn face at each vertex: a line is drawn after every face
+    // it runs along, so that a crease seen from inside (the keel from above)
+    // is not covered by the broad faces that meet along it.
+    std::vector<double> vertexDepth(s.mesh.vertices.size(), -INFINITY);
 
     for (const MeshTriangle& t : s.mesh.triangles) {
         const Vec3 area = AreaVector(s.mesh, t);
         const Vec3& a = s.mesh.vertices[t.v[0]];
         const Vec3& b = s.mesh.vertices[t.v[1]];
         const Vec3& c = s.mesh.vertices[t.v[2]];
-        if (!Faces(f, area, (a + b + c) / 3)) continue;
+        if (t.panel == s.deckPanel) continue;
+        // A face turned away from the eye is seen from inside the hull, through its open top.
+        const bool outside = Faces(f, area, (a + b + c) / 3);
         ViewPrimitive p;
         double da, db, dc;
         p.p[0] = Project(f, a, da);
         p.p[1] = Project(f, b, db);
         p.p[2] = Project(f, c, dc);
         p.depth = (da + db + dc) / 3;
-        p.colour = Shade(kHullPaint, 0.35 + 0.65 * std::max(0.0, area.normalized().dot(light)));
+        for (std::uint32_t v : t.v) vertexDepth[v] = std::max(vertexDepth[v], p.depth);
+        const double lit = std::max(0.0, (outside ? 1.0 : -1.0) * area.normalized().dot(light));
+        p.colour = Shade(outside ? kHullPaint : kInsidePaint, 0.35 + 0.65 * lit);
         out.push_back(p);
     }
 
@@ -138,7 +159,10 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
             double d0, d1;
             p.p[0] = Project(f, line.points[i], d0);
             p.p[1] = Project(f, line.points[i + 1], d1);
-            p.depth = std::max(d0, d1) + lift;
+            p.depth = std::max(d0, d1);
+            for (std::size_t j : {i, i + 1})
+                if (line.vertices[j] >= 0) p.depth = std::max(p.depth, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
+            p.depth += lift;
             p.colour = line.colour;
             out.push_back(p);
         }

@@ -1,11 +1,10 @@
 #pragma once
-// What a 3D view of the hull draws, without any toolkit: the hull's faces
-// shaded by a light beside the eye, its lines (keel, chines, sheer) on both
-// sides in their colours, and, when there is one, the waterline plane drawn
-// see-through. A camera turns about the hull's centre; projecting the scene
+// What a 3D view of the hull draws, without any toolkit: the open hull (no
+// deck) shaded by a light beside the eye, outside in light paint and inside
+// in a darker wood, its lines (keel, chines, sheer) on both sides in their
+// colours, and, when there is one, the waterline plane drawn see-through. A camera turns about the hull's centre; projecting the scene
 // gives flat primitives sorted from the back to the front, so a front end
-// only fills and strokes them in order (the painter's algorithm; faces
-// turned away are left out).
+// only fills and strokes them in order (the painter's algorithm).
 
 #include <array>
 #include <optional>
@@ -27,11 +26,13 @@ struct WaterPlane {
 
 struct HullLine {
     std::vector<Vec3> points;
+    std::vector<int> vertices;   // the mesh vertex at each point, -1 where there is none
     Colour colour = 0;
 };
 
 struct HullScene {
     Mesh mesh;                        // metres, the hull's axes
+    int deckPanel = -1;               // the mesh's deck cap, which the view leaves open
     std::vector<HullLine> lines;      // every line, on both sides
     std::optional<WaterPlane> water;
     Vec3 centre = Vec3::Zero();       // of the hull's bounding box

@@ -50,11 +50,20 @@ TEST(HullView, PresetViewsShowTheHullsProportionsInsideThePicture) {
     const Extent body = Drawn(ProjectScene(s, PresetCamera(ViewPreset::bodyPlan), w, h), w, h);
     EXPECT_NEAR(body.width / body.height, box.y() / box.z(), 0.01 * box.y() / box.z());
 
-    // Turned away faces are left out: from the side about half the hull shows.
-    std::size_t faces = 0;
-    for (const ViewPrimitive& p : ProjectScene(s, PresetCamera(ViewPreset::profile), w, h)) faces += p.corners == 3;
-    EXPECT_LT(faces, s.mesh.triangles.size() * 3 / 4);
-    EXPECT_GT(faces, s.mesh.triangles.size() / 4);
+    // The hull is open: every face but the deck's is drawn, and from above the
+    // inside shows in its own darker wood (red well above blue).
+    const auto deckFaces = std::count_if(s.mesh.triangles.begin(), s.mesh.triangles.end(),
+                                         [&](const MeshTriangle& t) { return t.panel == s.deckPanel; });
+    ASSERT_GT(deckFaces, 0);
+    auto inside = [](const ViewPrimitive& p) {
+        return p.corners == 3 && int(p.colour & 255) - int((p.colour >> 16) & 255) > 36;
+    };
+    for (const ViewPreset preset : {ViewPreset::plan, ViewPreset::profile}) {
+        const auto v = ProjectScene(s, PresetCamera(preset), w, h);
+        EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const ViewPrimitive& p) { return p.corners == 3; }),
+                  static_cast<std::ptrdiff_t>(s.mesh.triangles.size()) - deckFaces);
+        if (preset == ViewPreset::plan) EXPECT_GT(std::count_if(v.begin(), v.end(), inside), deckFaces);
+    }
 }
 
 TEST(HullView, ShowsTheWaterPlaneAndTheLinesOnlyWhenAsked) {
