@@ -196,7 +196,7 @@ TEST_F(Model3dTest, PresetViewsShowTheHullFromTheirSide) {
     for (const char* button : {"preset_profile", "preset_plan", "preset_bodyPlan"}) {
         Child<QPushButton>(view, button)->click();
         pictures.push_back(Picture(view));
-        Save(std::string("view3d_") + button + ".png", pictures.back());
+        Save(std::string("view3d_") + button + ".png", view->grab().toImage());
         EXPECT_NE(pictures.back(), perspective) << button;
     }
     // Long and low from the side, long and narrower from above, wide from ahead.
@@ -219,6 +219,9 @@ TEST_F(Model3dTest, TheViewFollowsTheDesignAndTheWaterlineOfItsLines) {
     program_->Hydro().lastResult = Hydrostatics{0.1, 0.5, 3, 2, {}};
     program_->RefreshVisible();
     EXPECT_TRUE(view.ShowsWater());
+    Child<QPushButton>(window, "preset_perspective")->click();
+    Save("view3d_water.png", window->grab().toImage());
+    Child<QPushButton>(window, "preset_profile")->click();
 
     // A shorter hull: the picture follows, and the waterline of the old lines goes.
     WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
@@ -237,6 +240,8 @@ TEST_F(Model3dTest, TheViewFollowsTheDesignAndTheWaterlineOfItsLines) {
     program_->App().Language = kFrench;
     program_->RefreshVisible();
     EXPECT_EQ(window->findChild<QPushButton*>("preset_bodyPlan")->text(), "Couples");
+    Child<QPushButton>(window, "preset_perspective")->click();
+    Save("view3d_french.png", window->grab().toImage());
 }
 
 TEST_F(Model3dTest, SaveWritesTheBytesOfTheCommandLineExport) {

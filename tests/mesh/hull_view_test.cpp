@@ -62,7 +62,9 @@ TEST(HullView, PresetViewsShowTheHullsProportionsInsideThePicture) {
         const auto v = ProjectScene(s, PresetCamera(preset), w, h);
         EXPECT_EQ(std::count_if(v.begin(), v.end(), [](const ViewPrimitive& p) { return p.corners == 3; }),
                   static_cast<std::ptrdiff_t>(s.mesh.triangles.size()) - deckFaces);
-        if (preset == ViewPreset::plan) EXPECT_GT(std::count_if(v.begin(), v.end(), inside), deckFaces);
+        if (preset == ViewPreset::plan) {
+            EXPECT_GT(std::count_if(v.begin(), v.end(), inside), deckFaces);
+        }
     }
 }
 
