@@ -223,14 +223,16 @@ TEST_F(Model3dTest, TheViewFollowsTheDesignAndTheWaterlineOfItsLines) {
     Save("view3d_water.png", window->grab().toImage());
     Child<QPushButton>(window, "preset_profile")->click();
 
-    // A shorter hull: the picture follows, and the waterline of the old lines goes.
+    // A shorter bottom: the picture follows, and the waterline of the old lines goes.
     WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
         auto* box = Child<QLineEdit>(program_->Window(Form::bouchain1), "Text1_0");
         box->selectAll();
-        QTest::keyClicks(box, "3");
+        QTest::keyClicks(box, "5.5");
         Press(Form::bouchain1, "Valider");
+        // A value the screen corrected stands on the next press: never left open.
+        if (program_->Visible(Form::bouchain1)) Press(Form::bouchain1, "Valider");
     });
-    ASSERT_EQ(program_->App().design.lineLength(0), 3);
+    ASSERT_EQ(program_->App().design.lineLength(0), 5.5);
     const QImage after = Picture(window);
     Save("view3d_changed.png", after);
     EXPECT_NE(after, before);
