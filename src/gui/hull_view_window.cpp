@@ -55,6 +55,8 @@ HullViewWindow::HullViewWindow(DesktopProgram& program, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
     resize(900, 600);
+    // Captions before the first layout, so that no button starts clipped.
+    SetCaptions();
     connect(&program_, &DesktopProgram::Refreshed, this, &HullViewWindow::Sync);
 }
 
