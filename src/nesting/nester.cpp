@@ -23,10 +23,10 @@ std::string Mm(double v) {
 enum class Strategy { NoFitPolygon, BottomLeft, BottomLeftStarboardTurned };
 
 struct Trial {
-    int sheets = 0;                      // sheets bought
-    double usedLength = 0;               // sum over blanks of the length the parts reach
+    int sheets = 0;         // sheets bought
+    double usedLength = 0;  // sum over blanks of the length the parts reach
     std::vector<Blank> blanks;
-    std::vector<Placement> placements;   // blank indices local to this trial
+    std::vector<Placement> placements;  // blank indices local to this trial
 };
 
 // Nests the parts on blanks of `blankSheets` sheets and cuts each blank back
@@ -73,6 +73,31 @@ bool Better(const Trial& a, const Trial& b) {
     return a.usedLength < b.usedLength - 1;
 }
 
+// Whether a trial passes the layout check on its own: the library's
+// bottom-left placer can return overlapping parts, and such a trial must
+// never win over a sound one.
+bool PassesCheck(const Trial& trial, const std::vector<NestPart>& parts, const std::vector<int>& group,
+                 const StockSettings& stock) {
+    std::vector<NestPart> own;
+    std::map<int, int> local;
+    for (int index : group) {
+        local[index] = static_cast<int>(own.size());
+        own.push_back(parts[index]);
+    }
+    Layout layout;
+    layout.blanks = trial.blanks;
+    for (Placement at : trial.placements) {
+        at.part = local.at(at.part);
+        layout.placements.push_back(at);
+    }
+    try {
+        CheckLayout(own, layout, stock);
+        return true;
+    } catch (const BravikError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock) {
@@ -83,9 +108,9 @@ Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock)
     Layout layout;
     for (const auto& [thickness, group] : byThickness) {
         if (JointLoss(stock, thickness) >= stock.sheetLength / 2)
-            throw BravikError("A scarf of " + Mm(stock.scarfRatio) + " to 1 in " + Mm(thickness) + " mm plywood takes " +
-                              Mm(JointLoss(stock, thickness)) + " mm from each joint: too much for sheets " +
-                              Mm(stock.sheetLength) + " mm long.");
+            throw BravikError("A scarf of " + Mm(stock.scarfRatio) + " to 1 in " + Mm(thickness) +
+                              " mm plywood takes " + Mm(JointLoss(stock, thickness)) +
+                              " mm from each joint: too much for sheets " + Mm(stock.sheetLength) + " mm long.");
         int fewest = 1;
         for (int index : group) {
             const NestPart& part = parts[index];
@@ -110,7 +135,7 @@ Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock)
         for (int blankSheets = fewest; blankSheets <= std::min(fewest + 2, kMaxSheetsPerBlank); ++blankSheets)
             for (Strategy s : {Strategy::NoFitPolygon, Strategy::BottomLeft, Strategy::BottomLeftStarboardTurned}) {
                 Trial t = RunTrial(parts, group, thickness, stock, blankSheets, s);
-                if (Better(t, best)) best = std::move(t);
+                if (Better(t, best) && PassesCheck(t, parts, group, stock)) best = std::move(t);
             }
         if (best.blanks.empty())
             throw BravikError("Nesting fault: the parts " + Mm(thickness) + " mm thick could not be laid out.");

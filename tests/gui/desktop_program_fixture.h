@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,7 +55,8 @@ protected:
         // Settings of their own, never the user's.
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-test"));
+        // Settings of this process alone: the tests run in parallel processes.
+        QCoreApplication::setApplicationName(QStringLiteral("bravik-test-") + QString::number(::getpid()));
         QSettings().clear();
         dir_ = fs::temp_directory_path() / ("bravik-gui-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -66,6 +67,7 @@ protected:
     }
     void TearDown() override {
         program_.reset();
+        QSettings().clear();
         fs::remove_all(dir_);
     }
 
@@ -110,12 +112,14 @@ protected:
 
     // "Create a hull", then Validation on the bottom screen with its defaults.
     void CreateDefaultHull() {
-        WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
+        WithModal(
+            Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
         ASSERT_FALSE(program_->Visible(Form::bouchain1));
     }
     // The Planks button, then Validation of the side planks as they stand.
     void ValidatePlanks() {
-        WithModal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        WithModal(
+            Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
         ASSERT_FALSE(program_->Visible(Form::bouchain2));
     }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +16,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "cli/session.h"
+#include "desktop_program_fixture.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/hull_view_widget.h"
@@ -35,13 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bravik::testing::ScriptedDialogs;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::ReadFile;
 
 // Pixels within `tolerance` of colour c, per channel.
 int PixelsNear(const QImage& image, QColor c, int tolerance = 24) {
@@ -90,8 +85,10 @@ protected:
         program_ = std::make_unique<DesktopProgram>(dialogs_);
         program_->Start();
         // "Create a hull", then the bottom and the side planks validated as they stand.
-        WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
-        WithModal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        WithModal(
+            Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
+        WithModal(
+            Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
     }
     void TearDown() override {
         program_.reset();
@@ -148,7 +145,8 @@ protected:
     }
     static QImage Picture(QWidget* window) { return Child<HullViewWidget>(window, "hullView")->grab().toImage(); }
     void Save(const std::string& name, QImage image) {
-        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) image.save(QString::fromStdString(std::string(dir) + "/" + name));
+        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
+            image.save(QString::fromStdString(std::string(dir) + "/" + name));
     }
 
     // File ▸ Save ▸ 3D model with these choices in its options dialog
@@ -224,14 +222,16 @@ TEST_F(Model3dTest, TheViewFollowsTheDesignAndTheWaterlineOfItsLines) {
     Child<QPushButton>(window, "preset_profile")->click();
 
     // A shorter bottom: the picture follows, and the waterline of the old lines goes.
-    WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
-        auto* box = Child<QLineEdit>(program_->Window(Form::bouchain1), "Text1_0");
-        box->selectAll();
-        QTest::keyClicks(box, "5.5");
-        Press(Form::bouchain1, "Valider");
-        // A value the screen corrected stands on the next press: never left open.
-        if (program_->Visible(Form::bouchain1)) Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
+        [&] {
+            auto* box = Child<QLineEdit>(program_->Window(Form::bouchain1), "Text1_0");
+            box->selectAll();
+            QTest::keyClicks(box, "5.5");
+            Press(Form::bouchain1, "Valider");
+            // A value the screen corrected stands on the next press: never left open.
+            if (program_->Visible(Form::bouchain1)) Press(Form::bouchain1, "Valider");
+        });
     ASSERT_EQ(program_->App().design.lineLength(0), 5.5);
     const QImage after = Picture(window);
     Save("view3d_changed.png", after);
@@ -251,8 +251,9 @@ TEST_F(Model3dTest, SaveWritesTheBytesOfTheCommandLineExport) {
     std::ostringstream out, log;
     cli::Session cli(out, log, false);
     const std::string cliPath = Path("cli.stl");
-    ASSERT_EQ(cli.Run({{"t:1", {"planks"}}, {"t:2", {"export", "stl", cliPath, "form=shell", "thickness=2", "scale=1:20"}}}),
-              0)
+    ASSERT_EQ(
+        cli.Run({{"t:1", {"planks"}}, {"t:2", {"export", "stl", cliPath, "form=shell", "thickness=2", "scale=1:20"}}}),
+        0)
         << log.str();
 
     SaveModel(Path("boat.stl"), "form_shell", 2, 20);
@@ -281,10 +282,10 @@ TEST_F(Model3dTest, SaveWritesTheBytesOfTheCommandLineExport) {
 }
 
 TEST_F(Model3dTest, SaveWritesNothingWhenCancelledOrWhenTheNameIsNoModelFile) {
-    SaveModel(Path("a.stl"), nullptr, 0, 0);   // options cancelled: no file dialog either
+    SaveModel(Path("a.stl"), nullptr, 0, 0);  // options cancelled: no file dialog either
     EXPECT_TRUE(dialogs_.requests.empty());
     dialogs_.answers.clear();
-    SaveModel(std::nullopt, "form_solid", 2, 20);   // file dialog cancelled
+    SaveModel(std::nullopt, "form_solid", 2, 20);  // file dialog cancelled
     EXPECT_EQ(dialogs_.requests.size(), 1u);
     EXPECT_TRUE(dialogs_.messages.empty());
 
@@ -297,7 +298,6 @@ TEST_F(Model3dTest, SaveWritesNothingWhenCancelledOrWhenTheNameIsNoModelFile) {
     EXPECT_EQ(dialogs_.messages[0].kind, MessageKind::error);
     EXPECT_NE(dialogs_.messages[0].text.find(".stl, .obj or .glb"), std::string::npos) << dialogs_.messages[0].text;
     EXPECT_EQ(dialogs_.messages[0].title, "Bravik2005 - Saving 3D model");
-
 
     // Lines that make no closed hull: one message, no file.
     program_->App().design.Y(3, 40) = std::nan("");

@@ -25,6 +25,7 @@
 
 #include "cli/script_words.h"
 #include "cli/session.h"
+#include "desktop_program_fixture.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/nesting_settings_store.h"
@@ -36,13 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using bravik::testing::ScriptedDialogs;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::ReadFile;
 
 // What bravik-cli prints for the commands, one line each.
 std::vector<std::string> RunCli(const std::vector<std::string>& commands) {
@@ -57,33 +52,19 @@ std::vector<std::string> RunCli(const std::vector<std::string>& commands) {
     return printed;
 }
 
-class NestingWindowTest : public ::testing::Test {
+class NestingWindowTest : public testing::DesktopProgramTest {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        // Settings of this test alone: the tests run in parallel processes.
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-nesting-test-") + QString::number(::getpid()));
-        QSettings().clear();
-        dir_ = fs::temp_directory_path() / ("bravik-nest-gui-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        program_ = std::make_unique<DesktopProgram>(dialogs_);
-        program_->Start();
+        DesktopProgramTest::SetUp();
         // "Create a hull" and the side planks, each validated as it stands.
-        WithModal(Form::bouchain1, [&] { Click(program_->Window(Form::menu2), "Create"); },
-                  [&] { Click(program_->Window(Form::bouchain1), "Valider"); });
-        WithModal(Form::bouchain2, [&] { Click(program_->Window(Form::dessin), "Command1_1"); },
-                  [&] { Click(program_->Window(Form::bouchain2), "Valider"); });
-    }
-    void TearDown() override {
-        program_.reset();
-        QSettings().clear();
-        fs::remove_all(dir_);
+        WithModal(
+            Form::bouchain1, [&] { Click(program_->Window(Form::menu2), "Create"); },
+            [&] { Click(program_->Window(Form::bouchain1), "Valider"); });
+        WithModal(
+            Form::bouchain2, [&] { Click(program_->Window(Form::dessin), "Command1_1"); },
+            [&] { Click(program_->Window(Form::bouchain2), "Valider"); });
     }
 
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     BoardWindow* Board() const { return static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
     NestingWindow* Window() const { return Board()->findChild<NestingWindow*>(QStringLiteral("nesting")); }
     template <class W>
@@ -96,28 +77,6 @@ protected:
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         button->click();
-    }
-    void Trigger(const std::string& name) {
-        QAction* a = Board()->Action(name);
-        ASSERT_NE(a, nullptr) << name;
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
-    // Runs `trigger`, which must open `form` modally, and `inside` once it is open.
-    void WithModal(Form form, const std::function<void()>& trigger, const std::function<void()>& inside) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!program_->Visible(form) || QApplication::activeModalWidget() != program_->Window(form)) return;
-            poll.stop();
-            ran = true;
-            inside();
-        });
-        poll.start();
-        trigger();
-        poll.stop();
-        EXPECT_TRUE(ran) << FormName(form) << " never opened modally";
     }
     // `trigger` runs through the thickness and overlap screen, left with
     // Lap strake (Strip planking sets every thickness to 0) after typing
@@ -147,31 +106,30 @@ protected:
         ThroughThicknessScreen([&] { Click(Window(), "Nest"); }, typed);
     }
     void Grab(const std::string& file) {
-        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) Window()->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
+        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
+            Window()->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
     }
-
-    fs::path dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
 };
 
 TEST_F(NestingWindowTest, NestShowsTheLayoutAndSummaryOfTheCommandLineAndSavesItsBytes) {
     const std::vector<std::string> cli =
-        RunCli({"bottom", "planks", "overlap bottom=9 planks=6 transom=12 choice=lap", "nest " + Path("cli.dxf") + " sheet=3050x1525 gap=8 scarf-ratio=10 cut=plain"});
+        RunCli({"bottom", "planks", "overlap bottom=9 planks=6 transom=12 choice=lap",
+                "nest " + Path("cli.dxf") + " sheet=3050x1525 gap=8 scarf-ratio=10 cut=plain"});
     OpenWindow();
     auto* size = Child<QComboBox>("sheetSize");
     size->setCurrentIndex(2);
     emit size->activated(2);
     Child<QDoubleSpinBox>("gap")->setValue(8);
     Child<QDoubleSpinBox>("scarfRatio")->setValue(10);
-    Child<QComboBox>("cut")->setCurrentIndex(1);   // plain
+    Child<QComboBox>("cut")->setCurrentIndex(1);  // plain
     PressNest(kThicknesses);
     ASSERT_NE(Window()->Shown(), nullptr) << Child<QLabel>("message")->text().toStdString();
     EXPECT_FALSE(Child<QLabel>("message")->isVisible());
 
     // The summary the window shows is the one the command line prints.
     const std::vector<std::string>& lines = Window()->Shown()->lines;
-    const auto nest = std::find_if(cli.begin(), cli.end(), [](const std::string& l) { return l.rfind("nest: ", 0) == 0; });
+    const auto nest =
+        std::find_if(cli.begin(), cli.end(), [](const std::string& l) { return l.rfind("nest: ", 0) == 0; });
     ASSERT_EQ(cli.end() - nest, static_cast<std::ptrdiff_t>(lines.size() + 1));
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(nest[static_cast<std::ptrdiff_t>(i + 1)], "  " + lines[i]);
     EXPECT_EQ(Child<QPlainTextEdit>("summary")->toPlainText().split('\n').first().toStdString(), lines[0]);
@@ -249,17 +207,20 @@ TEST_F(NestingWindowTest, ALayoutIsMarkedOutOfDateWhenTheHullChangesAndFollowsTh
     program_->App().Language = kFrench;
     program_->RefreshVisible();
     EXPECT_EQ(Child<QPushButton>("Nest")->text(), "Imbriquer");
-    EXPECT_TRUE(Child<QPlainTextEdit>("summary")->toPlainText().startsWith("Feuilles 3050 x 1525 mm, entures 8:1, trait de scie 6 mm :"));
+    EXPECT_TRUE(Child<QPlainTextEdit>("summary")->toPlainText().startsWith(
+        "Feuilles 3050 x 1525 mm, entures 8:1, trait de scie 6 mm :"));
     Grab("nesting_fr.png");
 
     // A longer bottom: new lines, so the layout shown no longer fits the hull.
-    WithModal(Form::bouchain1, [&] { Click(program_->Window(Form::dessin), "Command1_0"); }, [&] {
-        auto* length = program_->Window(Form::bouchain1)->findChild<QLineEdit*>(QStringLiteral("Text1_0"));
-        ASSERT_NE(length, nullptr);
-        length->selectAll();
-        QTest::keyClicks(length, QStringLiteral("5.5"));
-        Click(program_->Window(Form::bouchain1), "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Click(program_->Window(Form::dessin), "Command1_0"); },
+        [&] {
+            auto* length = program_->Window(Form::bouchain1)->findChild<QLineEdit*>(QStringLiteral("Text1_0"));
+            ASSERT_NE(length, nullptr);
+            length->selectAll();
+            QTest::keyClicks(length, QStringLiteral("5.5"));
+            Click(program_->Window(Form::bouchain1), "Valider");
+        });
     EXPECT_TRUE(Window()->Stale());
     Grab("nesting_stale.png");
     PressNest();
