@@ -31,7 +31,9 @@ void MeshAndWrite(benchmark::State& state, const HullDesign& d, ModelOptions o =
 void StlDefault(benchmark::State& s) { MeshAndWrite<StlBytes>(s, testing::DefaultHull()); }
 void ObjDefault(benchmark::State& s) { MeshAndWrite<ObjBytes>(s, testing::DefaultHull()); }
 void GlbDefault(benchmark::State& s) { MeshAndWrite<GlbBytes>(s, testing::DefaultHull()); }
-void StlShellDefault(benchmark::State& s) { MeshAndWrite<StlBytes>(s, testing::DefaultHull(), {ModelForm::shell, 2, 20}); }
+void StlShellDefault(benchmark::State& s) {
+    MeshAndWrite<StlBytes>(s, testing::DefaultHull(), {ModelForm::shell, 2, 20});
+}
 void Stl21Lines(benchmark::State& s) { MeshAndWrite<StlBytes>(s, TwentyOneLines()); }
 void Glb21Lines(benchmark::State& s) { MeshAndWrite<GlbBytes>(s, TwentyOneLines()); }
 
@@ -39,7 +41,7 @@ void ViewFrameDefault(benchmark::State& state) {
     const HullScene scene = MakeHullScene(testing::DefaultHull(), WaterPlane{0.2, 0});
     ViewCamera camera;
     for (auto _ : state) {
-        camera.yaw += 1;   // a turn with the mouse: a new projection each frame
+        camera.yaw += 1;  // a turn with the mouse: a new projection each frame
         auto frame = ProjectScene(scene, camera, 1200, 800);
         benchmark::DoNotOptimize(frame.data());
     }

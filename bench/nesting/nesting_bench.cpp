@@ -30,9 +30,9 @@ std::vector<NestPart> Parts(HullDesign d, bool plates) {
     SetThicknesses(d);
     std::vector<NestPart> parts = CollectNestParts(d, {});
     if (!plates)
-        parts.erase(std::remove_if(parts.begin(), parts.end(),
-                                   [](const NestPart& p) { return p.side == PartSide::Whole; }),
-                    parts.end());
+        parts.erase(
+            std::remove_if(parts.begin(), parts.end(), [](const NestPart& p) { return p.side == PartSide::Whole; }),
+            parts.end());
     return parts;
 }
 

@@ -18,9 +18,7 @@
 namespace bravik {
 namespace {
 
-std::string PdfPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / name).string();
-}
+std::string PdfPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 Application HullWithSections(HullDesign d) {
     for (int s = 0; s <= kBowPoint; ++s) ComputeStationSection(d, s);

@@ -45,9 +45,9 @@ PanelCells AccuracyCells(const PanelAccuracy& p, std::int16_t language) {
     if (p.bent) {
         c.radiusM = Format("%.3f", p.tightest.radius);
         const bool along = p.tightest.direction == BendDirection::AlongGrain;
-        c.radiusWhere = Format("point %d, X %.3f, ", p.tightest.pointIndex, p.tightest.x) +
-                        (french ? (along ? "dans le sens du fil" : "en travers du fil")
-                                : (along ? "along grain" : "across grain"));
+        c.radiusWhere =
+            Format("point %d, X %.3f, ", p.tightest.pointIndex, p.tightest.x) +
+            (french ? (along ? "dans le sens du fil" : "en travers du fil") : (along ? "along grain" : "across grain"));
     } else {
         c.radiusM = french ? "plan" : "flat";
     }
@@ -65,12 +65,10 @@ PanelCells AccuracyCells(const PanelAccuracy& p, std::int16_t language) {
 
 std::string AccuracyReportLine(const PanelAccuracy& p) {
     const PanelCells c = AccuracyCells(p);
-    const std::string worst = p.kind == PanelKind::Deck    ? "edge"
-                              : p.kind == PanelKind::Plate ? "off plane"
-                                                           : "worst";
+    const std::string worst = p.kind == PanelKind::Deck ? "edge" : p.kind == PanelKind::Plate ? "off plane" : "worst";
     const std::string area = c.areaCm2 == "-" ? c.areaCm2 : c.areaCm2 + " cm2";
     const std::string radius = p.bent ? c.radiusM + " m at " + c.radiusWhere : c.radiusM;
-    const std::string allowed = c.allowedM != "-"        ? c.allowedM + " m " + c.allowedNote
+    const std::string allowed = c.allowedM != "-"       ? c.allowedM + " m " + c.allowedNote
                                 : c.allowedNote.empty() ? c.allowedM
                                                         : c.allowedM + " (" + c.allowedNote + ")";
     return Format("%-10s %-17s %s %s mm (%s), %s per mille (%s), RMS %s mm, area %s, ", p.name.c_str(),
@@ -81,8 +79,9 @@ std::string AccuracyReportLine(const PanelAccuracy& p) {
 
 std::string AccuracyReportText(const DevelopmentAccuracy& report) {
     const AccuracyThresholds& t = report.thresholds;
-    std::string text = "Development accuracy: each quad's free diagonal, flat against the hull (decks: the edge along "
-                       "the line; transom and bow plate: distance of the section points from one plane).\n";
+    std::string text =
+        "Development accuracy: each quad's free diagonal, flat against the hull (decks: the edge along "
+        "the line; transom and bow plate: distance of the section points from one plane).\n";
     text += Format("Fair within %g mm and %g per mille; not developable beyond %g mm or %g per mille.\n", t.fairMm,
                    t.fairPerMille, t.notDevelopableMm, t.notDevelopablePerMille);
     text += "Bending: " + report.bendRule + ".\n";

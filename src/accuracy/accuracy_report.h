@@ -15,16 +15,16 @@ namespace bravik {
 // One panel's figures as the report writes them, numbers with a point as
 // decimal separator, words in the given language.
 struct PanelCells {
-    std::string worstMm;          // "+0.0003" (decks: the whole edge; plates: off the plane)
-    std::string worstWhere;       // "points 79-80, X 5.825", "point 14, X -0.474", "-"
-    std::string worstPerMille;    // "+0.002"
+    std::string worstMm;        // "+0.0003" (decks: the whole edge; plates: off the plane)
+    std::string worstWhere;     // "points 79-80, X 5.825", "point 14, X -0.474", "-"
+    std::string worstPerMille;  // "+0.002"
     std::string perMilleWhere;
-    std::string rmsMm;            // "0.0000"
-    std::string areaCm2;          // "+0.00"; "-" for decks and plates
-    std::string radiusM;          // "0.749", or "flat" when the panel does not bend
-    std::string radiusWhere;      // "point 80, X 5.863, across grain"; empty when flat
-    std::string allowedM;         // "1.350", or "-"
-    std::string allowedNote;      // "for 9.0 mm", "no thickness given", "no deck thickness", or empty
+    std::string rmsMm;        // "0.0000"
+    std::string areaCm2;      // "+0.00"; "-" for decks and plates
+    std::string radiusM;      // "0.749", or "flat" when the panel does not bend
+    std::string radiusWhere;  // "point 80, X 5.863, across grain"; empty when flat
+    std::string allowedM;     // "1.350", or "-"
+    std::string allowedNote;  // "for 9.0 mm", "no thickness given", "no deck thickness", or empty
 };
 PanelCells AccuracyCells(const PanelAccuracy& panel, std::int16_t language = kEnglish);
 

@@ -58,13 +58,13 @@ std::string VerdictTitle(Verdict v, std::int16_t language) {
 std::string VerdictSentence(const PanelAccuracy& p, const AccuracyThresholds& t, std::int16_t language) {
     const Words w{language == kFrench};
     if (p.kind == PanelKind::Plate && p.verdict == Verdict::Fair) return PlateSentence(p, t, w);
-    const std::string measured = p.kind == PanelKind::Strip ? w("chaque diagonale de la forme découpée est juste",
-                                                               "every diagonal of the cut shape is true")
-                                 : p.kind == PanelKind::Deck ? w("le bord du pont est juste", "the deck edge is true")
-                                                             : w("chaque point du tableau est juste",
-                                                                 "every point of the plate is true");
-    const std::string off = p.kind == PanelKind::Strip
-                                ? w("une diagonale de la forme découpée est fausse de ", "a diagonal of the cut shape is off by up to ")
+    const std::string measured =
+        p.kind == PanelKind::Strip
+            ? w("chaque diagonale de la forme découpée est juste", "every diagonal of the cut shape is true")
+        : p.kind == PanelKind::Deck ? w("le bord du pont est juste", "the deck edge is true")
+                                    : w("chaque point du tableau est juste", "every point of the plate is true");
+    const std::string off = p.kind == PanelKind::Strip  ? w("une diagonale de la forme découpée est fausse de ",
+                                                            "a diagonal of the cut shape is off by up to ")
                             : p.kind == PanelKind::Deck ? w("le bord du pont est faux de ", "the deck edge is off by ")
                                                         : w("un point du tableau est à ", "a point of the plate lies ");
     const std::string offEnd = p.kind == PanelKind::Plate ? w(" mm d'un même plan", " mm from one plane") : " mm";

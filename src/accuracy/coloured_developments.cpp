@@ -71,7 +71,8 @@ void DrawLegend(double scaleMm, std::int16_t language, Surface& s) {
     const double caption = s.TextWidth(DeviationLegendCaption(language)) / unitsPerTwip;
     const double topLabel = s.TextWidth(DeviationLabel(scaleMm)) / unitsPerTwip;
     const double right = s.WidthTwips() - kLegendMargin - std::max(0.0, topLabel - 0.1 * kLegendWidth);
-    const double left = std::max(kLegendMargin, std::min(right - kLegendWidth, s.WidthTwips() - kLegendMargin - caption));
+    const double left =
+        std::max(kLegendMargin, std::min(right - kLegendWidth, s.WidthTwips() - kLegendMargin - caption));
     const double barBottom = s.HeightTwips() - kLegendMargin - std::abs(labelHeight) - 60;
     const double barTop = barBottom - 180;
     LegendPlace place;

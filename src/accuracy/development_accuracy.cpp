@@ -90,7 +90,8 @@ PanelAccuracy DeckPanel(const HullDesign& d, int j, const BendAllowance& allowan
         AccuracyRow row;
         row.index = i;
         row.x = (line[i].x + line[i + 1].x) / 2;
-        row.flatLength = std::hypot(flat.devUpperX(i + 1) - flat.devUpperX(i), flat.devUpperY(i + 1) - flat.devUpperY(i));
+        row.flatLength =
+            std::hypot(flat.devUpperX(i + 1) - flat.devUpperX(i), flat.devUpperY(i + 1) - flat.devUpperY(i));
         row.trueLength = Distance(line[i], line[i + 1]);
         row.differenceMm = (row.flatLength - row.trueLength) * 1000;
         row.perMille = row.trueLength > 0 ? (row.flatLength - row.trueLength) / row.trueLength * 1000 : 0;
@@ -159,7 +160,8 @@ DevelopmentAccuracy MeasureDevelopmentAccuracy(const HullDesign& d, int definiti
     }
     for (int j = 1; j <= d.lastLine; ++j) report.panels.push_back(DeckPanel(d, j, allowance));
     report.panels.push_back(PlatePanel(d, "transom", 0, d.transomThickness, allowance));
-    if (EndsOnBowPlate(d)) report.panels.push_back(PlatePanel(d, "bow plate", kBowPoint, d.bowPlateThickness, allowance));
+    if (EndsOnBowPlate(d))
+        report.panels.push_back(PlatePanel(d, "bow plate", kBowPoint, d.bowPlateThickness, allowance));
 
     for (PanelAccuracy& p : report.panels) Judge(p, thresholds);
     return report;

@@ -16,7 +16,9 @@ constexpr double kMargin = 0.2;      // m around the picture
 constexpr double kLegend = 0.45;     // m of legend under the panels
 constexpr int kStrokesAcross = 700;  // colour strokes across the picture's width, at most
 
-FlatPoint Lerp(const FlatPoint& a, const FlatPoint& b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+FlatPoint Lerp(const FlatPoint& a, const FlatPoint& b, double t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 int Channel(double a, double b, double t) { return static_cast<int>(std::lround(a + (b - a) * t)); }
 
@@ -62,7 +64,8 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
     double top = height;
     for (const PanelAccuracy* p : strips) {
         double maxY = 0;
-        for (std::size_t i = 0; i < p->flatLower.size(); ++i) maxY = std::max({maxY, p->flatLower[i].y, p->flatUpper[i].y});
+        for (std::size_t i = 0; i < p->flatLower.size(); ++i)
+            maxY = std::max({maxY, p->flatLower[i].y, p->flatUpper[i].y});
         const double base = top - maxY;
         auto at = [&](const FlatPoint& f) { return FlatPoint{f.x, f.y + base}; };
         s.SetDrawWidth(2);
@@ -93,7 +96,8 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
         // A panel beyond the fair limit: a ring round its worst quad, however small.
         if (p->verdict != Verdict::Fair && p->worstRow >= 0) {
             const int q = p->rows[static_cast<std::size_t>(p->worstRow)].index;
-            const FlatPoint c = at(Lerp(Lerp(p->flatLower[q], p->flatUpper[q + 1], 0.5), Lerp(p->flatLower[q + 1], p->flatUpper[q], 0.5), 0.5));
+            const FlatPoint c = at(Lerp(Lerp(p->flatLower[q], p->flatUpper[q + 1], 0.5),
+                                        Lerp(p->flatLower[q + 1], p->flatUpper[q], 0.5), 0.5));
             s.SetForeColour(DeviationColour(scale, scale));
             s.SetDrawWidth(2);
             s.Circle(c.x, c.y, 0.12);
@@ -106,7 +110,8 @@ void DrawDeviationPicture(const DevelopmentAccuracy& report, Surface& s) {
         s.Line(ln.x, ln.y, un.x, un.y);
         s.MoveTo(0, top + 0.12);
         char caption[160];
-        std::snprintf(caption, sizeof caption, "%s: %s, worst %+.4f mm", p->name.c_str(), VerdictName(p->verdict), p->worstMm);
+        std::snprintf(caption, sizeof caption, "%s: %s, worst %+.4f mm", p->name.c_str(), VerdictName(p->verdict),
+                      p->worstMm);
         s.Print(caption);
         top = base - kGap;
     }

@@ -58,7 +58,8 @@ StripCheck CheckFreeDiagonals(const DevelopedStrip& s) {
 
         keep(Distance(s.flatLower[q], s.flatLower[q + 1]), Distance(s.lower[q], s.lower[q + 1]));
         keep(Distance(s.flatUpper[q], s.flatUpper[q + 1]), Distance(s.upper[q], s.upper[q + 1]));
-        keep(Distance(s.flatLower[usedLower], s.flatUpper[usedUpper]), Distance(s.lower[usedLower], s.upper[usedUpper]));
+        keep(Distance(s.flatLower[usedLower], s.flatUpper[usedUpper]),
+             Distance(s.lower[usedLower], s.upper[usedUpper]));
     }
     for (int i = 0; i <= last; ++i) keep(Distance(s.flatLower[i], s.flatUpper[i]), Distance(s.lower[i], s.upper[i]));
 

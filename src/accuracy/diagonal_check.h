@@ -17,9 +17,9 @@ namespace bravik {
 struct QuadCheck {
     int quad = 0;
     int lowerIndex = 0, upperIndex = 0;
-    double x = 0;               // hull X of the diagonal's middle, m
-    double flatLength = 0;      // on the developed outline, m
-    double trueLength = 0;      // on the hull, m
+    double x = 0;           // hull X of the diagonal's middle, m
+    double flatLength = 0;  // on the developed outline, m
+    double trueLength = 0;  // on the hull, m
     double DifferenceMm() const { return (flatLength - trueLength) * 1000; }
     // The difference as a per mille of the true diagonal (0 when it has no length).
     double PerMille() const { return trueLength > 0 ? (flatLength - trueLength) / trueLength * 1000 : 0; }
@@ -27,11 +27,11 @@ struct QuadCheck {
 
 struct StripCheck {
     std::vector<QuadCheck> quads;
-    int worstQuad = -1;             // index into quads of the largest |difference|
-    int worstPerMilleQuad = -1;     // index into quads of the largest |per mille|
-    double rmsMm = 0;               // root mean square of the differences
-    double flatArea = 0;            // area of the developed outline, m²
-    double trueArea = 0;            // the 3D strip split on the free diagonals, m²
+    int worstQuad = -1;          // index into quads of the largest |difference|
+    int worstPerMilleQuad = -1;  // index into quads of the largest |per mille|
+    double rmsMm = 0;            // root mean square of the differences
+    double flatArea = 0;         // area of the developed outline, m²
+    double trueArea = 0;         // the 3D strip split on the free diagonals, m²
     // Largest error of a length the development does keep (edges, rungs,
     // used diagonals), mm: about zero unless the development itself failed.
     double keptLengthErrorMm = 0;

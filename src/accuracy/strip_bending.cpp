@@ -24,9 +24,9 @@ constexpr double kFlatFold = 1e-9;
 double FoldRadius(double h1, double h2, double fold) { return (h1 + h2) / (4 * std::sin(fold / 2)); }
 
 struct Triangle {
-    std::array<int, 3> v;   // vertex ids: lower point i is 2i, upper point i is 2i + 1
+    std::array<int, 3> v;  // vertex ids: lower point i is 2i, upper point i is 2i + 1
     int quad = 0;
-    Vec normal;             // not normalised; its length is twice the area
+    Vec normal;  // not normalised; its length is twice the area
 };
 
 }  // namespace
@@ -89,7 +89,7 @@ std::vector<Bend> StripBends(const DevelopedStrip& s) {
         const Vec e = Sub(b, a);
         const double length = Norm(e);
         const double n1 = Norm(t1.normal), n2 = Norm(t2.normal);
-        if (length == 0 || n1 == 0 || n2 == 0) continue;   // collapsed ends carry no bend
+        if (length == 0 || n1 == 0 || n2 == 0) continue;  // collapsed ends carry no bend
         const double fold = std::atan2(Norm(Cross(t1.normal, t2.normal)), Dot(t1.normal, t2.normal));
         if (fold < kFlatFold) continue;
 

@@ -21,9 +21,9 @@ namespace bravik {
 enum class BendDirection { AlongGrain, AcrossGrain };
 
 struct Bend {
-    double radius = 0;      // m
-    int pointIndex = 0;     // the lower point index of the edge (or the profile point)
-    double x = 0;           // hull X of the edge's middle, m
+    double radius = 0;   // m
+    int pointIndex = 0;  // the lower point index of the edge (or the profile point)
+    double x = 0;        // hull X of the edge's middle, m
     BendDirection direction = BendDirection::AlongGrain;
 };
 

@@ -13,7 +13,7 @@ inline constexpr std::int16_t kEnglish = 1;
 
 struct Application {
     HullDesign design;
-    std::int16_t Language = kFrench;   // set to English by the start screen as it loads
+    std::int16_t Language = kFrench;  // set to English by the start screen as it loads
 
     // Moves on after every event handled through RunEvent: a view that
     // remembers the value it last showed resyncs its controls only when it
@@ -22,9 +22,7 @@ struct Application {
     std::uint64_t revision = 0;
 
     // The wording of a text for the current language.
-    const char* Text(const char* french, const char* english) const {
-        return Language == kFrench ? french : english;
-    }
+    const char* Text(const char* french, const char* english) const { return Language == kFrench ? french : english; }
 };
 
 }  // namespace bravik

@@ -11,9 +11,9 @@ constexpr Colour Rgb(int r, int g, int b) {
 }
 
 // Field backgrounds of the definition screens.
-inline constexpr Colour kWhite = Rgb(255, 255, 255);   // accepted as typed
-inline constexpr Colour kYellow = Rgb(255, 255, 0);    // brought into range
-inline constexpr Colour kOrange = Rgb(255, 125, 0);    // unusable, replaced
+inline constexpr Colour kWhite = Rgb(255, 255, 255);  // accepted as typed
+inline constexpr Colour kYellow = Rgb(255, 255, 0);   // brought into range
+inline constexpr Colour kOrange = Rgb(255, 125, 0);   // unusable, replaced
 inline constexpr Colour kBlack = Rgb(0, 0, 0);
 
 }  // namespace bravik

@@ -12,10 +12,10 @@ namespace bravik {
 inline constexpr int kEnterKey = 13;
 
 struct Control {
-    std::string text;            // caption of a label, button or menu entry; text of a text box
+    std::string text;  // caption of a label, button or menu entry; text of a text box
     bool enabled = true;
     bool visible = true;
-    bool value = false;          // selected state of an option button or check box
+    bool value = false;  // selected state of an option button or check box
     Colour backColour = kWhite;
     int left = 0, top = 0, width = 0, height = 0;
 };

@@ -9,15 +9,15 @@
 namespace bravik {
 
 struct FileDialogRequest {
-    std::string title;          // dialog caption
-    std::string filter;         // "Description|*.ext|..." as the toolkit takes it
-    std::string initialDir;     // folder the dialog opens in ("" for the current one)
-    std::string fileName;       // proposed file name
+    std::string title;       // dialog caption
+    std::string filter;      // "Description|*.ext|..." as the toolkit takes it
+    std::string initialDir;  // folder the dialog opens in ("" for the current one)
+    std::string fileName;    // proposed file name
 };
 
 struct FileChoice {
-    std::string path;           // full path as chosen
-    std::string fileTitle;      // the file name without its folder
+    std::string path;       // full path as chosen
+    std::string fileTitle;  // the file name without its folder
 };
 
 // What a message box reports, so that no front end has to tell success from

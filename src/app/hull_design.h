@@ -16,7 +16,7 @@
 
 namespace bravik {
 
-inline constexpr int kMaxLine = 25;     // highest line index any table holds
+inline constexpr int kMaxLine = 25;  // highest line index any table holds
 // Point indices along every line: the stern end, the regular stations and
 // the bow end.
 inline constexpr int kSternPoint = 0;
@@ -24,9 +24,9 @@ inline constexpr int kFirstStation = 1;
 inline constexpr int kLastStation = 81;
 inline constexpr int kBowPoint = 82;
 
-using LineArray = Table1<double, 0, kMaxLine>;        // one value per line k
+using LineArray = Table1<double, 0, kMaxLine>;  // one value per line k
 using LineIntArray = Table1<std::int16_t, 0, kMaxLine>;
-using LineTable = Table2<double, 0, kMaxLine, 0, kBowPoint>;   // (k, i)
+using LineTable = Table2<double, 0, kMaxLine, 0, kBowPoint>;  // (k, i)
 
 struct HullDesign {
     // ---- Per-line design parameters (k = 0..25) --------------------------
@@ -44,9 +44,9 @@ struct HullDesign {
     LineArray chinePlaneSlopeY;
 
     // ---- Per-panel / per-line integers (whole degrees, turn flags) -------
-    LineIntArray plankAngle;    // panel k above the horizontal; plankAngle(0) is the deadrise
-    LineIntArray bowTurn;       // +1, or -1 when the bow plate turns in above line k
-    LineIntArray transomTurn;   // +1, or -1 when the transom turns in above line k
+    LineIntArray plankAngle;   // panel k above the horizontal; plankAngle(0) is the deadrise
+    LineIntArray bowTurn;      // +1, or -1 when the bow plate turns in above line k
+    LineIntArray transomTurn;  // +1, or -1 when the transom turns in above line k
 
     // ---- Global design parameters ----------------------------------------
     std::int16_t lastLine = 0;          // index of the sheer line
@@ -61,19 +61,19 @@ struct HullDesign {
     std::string hullName;               // also the default base name of written files (UTF-8)
 
     // ---- Display ----------------------------------------------------------
-    Table1<float, 0, kMaxLine> lineColour;   // colour line k is drawn in
+    Table1<float, 0, kMaxLine> lineColour;  // colour line k is drawn in
 
     // ---- Computed lines ------------------------------------------------------
-    LineTable X, Y, Z;          // HullLines: point i of line k
+    LineTable X, Y, Z;  // HullLines: point i of line k
     // The bottom panel as matching generator ends: row 0 keel side, row 1 chine side.
     Table2<double, 0, 1, -1, 90> bottomLineX;
     Table2<double, 0, 1, 0, 90> bottomLineY;
     Table2<double, 0, 1, 0, 90> bottomLineZ;
-    std::int16_t midshipIndex = 0;      // point index of the first chine's maximum beam
+    std::int16_t midshipIndex = 0;  // point index of the first chine's maximum beam
     // Moves on each time the lines above are computed again: drawings and
     // 3D views that depend on them redo their work only when it changed.
     std::uint64_t linesRevision = 0;
-    Table2<double, 0, kMaxLine, 0, 90> chineAngle;   // radians between the panels meeting along line k
+    Table2<double, 0, kMaxLine, 0, 90> chineAngle;  // radians between the panels meeting along line k
 
     // Station sections: station s = 0..85 (0..82 computed), section point K = 0..35.
     Table2<double, 0, 85, 0, 35> sectionX, sectionY, sectionZ;
@@ -83,7 +83,7 @@ struct HullDesign {
     Table2<double, 1, 2, 0, 35> transomDev, bowPlateDev;
 
     // ---- Working values shared by several screens ----------------------------
-    std::int16_t overlapChoice = 0;     // exit choice of the thickness and overlap screen
+    std::int16_t overlapChoice = 0;  // exit choice of the thickness and overlap screen
     // Plank thicknesses and clinker laps (metres). plankThickness(k) is panel
     // k's; at line j, point i, lapWidth is how far the panel above overlaps the
     // one below and chineBevel the overlap the lower panel's thickness needs.
@@ -118,11 +118,11 @@ struct HullDesign {
     Table1<double, 1, 2> bulkheadArea, bulkheadMass;
     Table1<double, 1, 2> floorArea, floorMass, floorCentreX;
     Table1<double, 1, 2> deckArea, deckMass, deckCentreX;
-    double totalMass = 0;       // kg
-    double massCentreX = 0;     // m
+    double totalMass = 0;    // kg
+    double massCentreX = 0;  // m
 
     // Hydrostatics inputs and results.
-    double pitchAngle = 0;      // radians
+    double pitchAngle = 0;  // radians
     double targetDisplacement = 0;
     double buoyancyX = 0, buoyancyY = 0, buoyancyZ = 0;
     Table1<double, 0, kBowPoint> waterlineX, waterlineY, waterlineZ, sectionArea, sectionCentreZ;

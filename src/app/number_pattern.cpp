@@ -14,10 +14,10 @@ bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }
 // One section of a pattern: literal text around a run of placeholders.
 struct Section {
     std::string_view prefix, suffix;
-    int minIntegerDigits = 0;   // '0' placeholders before the point
+    int minIntegerDigits = 0;  // '0' placeholders before the point
     bool hasPoint = false;
-    int maxDecimals = 0;        // placeholders after the point
-    int minDecimals = 0;        // up to and including the last '0' after the point
+    int maxDecimals = 0;  // placeholders after the point
+    int minDecimals = 0;  // up to and including the last '0' after the point
 };
 
 Section ParseSection(std::string_view text) {

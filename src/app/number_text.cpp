@@ -20,8 +20,10 @@ std::string NormaliseNumberText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == ',') out += '.';
-        else if (c != ' ') out += c;
+        if (c == ',')
+            out += '.';
+        else if (c != ' ')
+            out += c;
     }
     return out;
 }
@@ -38,7 +40,7 @@ std::string PlainNumberText(double x, int digits) {
     if (negative) s.erase(0, 1);
     const auto ePos = s.find('e');
     const int exp10 = std::atoi(s.c_str() + ePos + 1);
-    std::string mantissa;   // the significant digits, no point
+    std::string mantissa;  // the significant digits, no point
     for (std::size_t i = 0; i < ePos; ++i)
         if (IsDigit(s[i])) mantissa += s[i];
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
@@ -69,7 +71,7 @@ double RoundToDigits(double x, int digits) {
     if (!std::isfinite(x) || x == 0) return x;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, x);
-    return std::strtod(buf, nullptr);   // both sides use the same C-locale separator
+    return std::strtod(buf, nullptr);  // both sides use the same C-locale separator
 }
 
 std::string PlainNumberText(double x) { return PlainNumberText(x, 15); }
@@ -122,8 +124,10 @@ double LenientNumber(std::string_view text) {
                 break;
             }
         }
-        if (expDigit) clean += exponent;
-        else i = save;
+        if (expDigit)
+            clean += exponent;
+        else
+            i = save;
     }
     if (clean.back() == '.') clean.pop_back();
     if (clean == "-" || clean.empty()) return 0;
@@ -136,7 +140,7 @@ double LenientNumber(std::string_view text) {
 }
 
 double RoundHalfEven(double x) {
-    return std::nearbyint(x);   // the default rounding mode rounds ties to even
+    return std::nearbyint(x);  // the default rounding mode rounds ties to even
 }
 
 char LocaleDecimalSeparator() { return g_decimalSeparator; }

@@ -5,9 +5,7 @@
 
 namespace bravik {
 
-double TanDeg(double degrees) {
-    return std::tan(degrees * kPi / 180.0);
-}
+double TanDeg(double degrees) { return std::tan(degrees * kPi / 180.0); }
 
 double TanDegWhole(int degrees) {
     constexpr int kRange = 360;

@@ -11,12 +11,12 @@ enum class Form { menu2, dessin, bouchain1, bouchain2, bouchain3, overlap1, hydr
 
 // The controls the program moves the focus to, each on its own form.
 enum class ControlId {
-    Valider,      // bouchain1, bouchain2: Validation
-    Command1_1,   // dessin: side planks button
-    Command1_2,   // dessin: automatic planking button
-    Developer,    // dessin: Develop
-    Cancel,       // dessin: Quit
-    Calcul1,      // hydro1: Compute
+    Valider,     // bouchain1, bouchain2: Validation
+    Command1_1,  // dessin: side planks button
+    Command1_2,  // dessin: automatic planking button
+    Developer,   // dessin: Develop
+    Cancel,      // dessin: Quit
+    Calcul1,     // hydro1: Compute
 };
 
 constexpr std::string_view FormName(Form form) {

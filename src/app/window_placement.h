@@ -6,7 +6,7 @@
 namespace bravik {
 
 struct ScreenSize {
-    int width = 0;    // twips
+    int width = 0;  // twips
     int height = 0;
 };
 

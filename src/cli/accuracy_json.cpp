@@ -22,8 +22,12 @@ json AccuracyJson(const DevelopmentAccuracy& report) {
     for (const PanelAccuracy& p : report.panels) {
         json rows = json::array();
         for (const AccuracyRow& r : p.rows)
-            rows.push_back({{"index", r.index}, {"X", r.x}, {"flat", r.flatLength}, {"true", r.trueLength},
-                            {"differenceMm", r.differenceMm}, {"perMille", r.perMille}});
+            rows.push_back({{"index", r.index},
+                            {"X", r.x},
+                            {"flat", r.flatLength},
+                            {"true", r.trueLength},
+                            {"differenceMm", r.differenceMm},
+                            {"perMille", r.perMille}});
         json panel = {
             {"panel", p.name},
             {"measure", MeasureName(p.kind)},

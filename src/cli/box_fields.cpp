@@ -13,15 +13,26 @@ namespace {
 
 struct BoxName {
     const char* name;
-    int column;   // which control array: 1 = Text1, 2 = Text2, ...
+    int column;  // which control array: 1 = Text1, 2 = Text2, ...
     int index;
 };
 
 constexpr std::array<BoxName, 15> kBottomBoxes{{
-    {"length", 1, 0},      {"beam-x", 1, 1},       {"half-beam", 1, 2},  {"half-width-fwd", 1, 3},
-    {"half-width-aft", 1, 4}, {"power-fwd", 1, 5}, {"power-aft", 1, 6},  {"height-fwd", 2, 0},
-    {"height-aft", 2, 1},  {"s-aft", 2, 2},        {"deadrise", 2, 3},   {"keel-advance", 2, 4},
-    {"stem-rake", 2, 5},   {"transom-rake", 2, 6}, {"s-fwd", 2, 7},
+    {"length", 1, 0},
+    {"beam-x", 1, 1},
+    {"half-beam", 1, 2},
+    {"half-width-fwd", 1, 3},
+    {"half-width-aft", 1, 4},
+    {"power-fwd", 1, 5},
+    {"power-aft", 1, 6},
+    {"height-fwd", 2, 0},
+    {"height-aft", 2, 1},
+    {"s-aft", 2, 2},
+    {"deadrise", 2, 3},
+    {"keel-advance", 2, 4},
+    {"stem-rake", 2, 5},
+    {"transom-rake", 2, 6},
+    {"s-fwd", 2, 7},
 }};
 
 // Side planks: ROW.FIELD, the field naming the column.
@@ -29,11 +40,22 @@ constexpr std::array<BoxName, 4> kPlankColumns{{{"aft", 1, 0}, {"mid", 2, 0}, {"
 constexpr std::array<const char*, 3> kPlankOptions{"sheer", "transom-turn", "bow-turn"};
 
 constexpr std::array<BoxName, 7> kAutoPlankBoxes{{
-    {"count", 0, 0}, {"first", 1, 0}, {"last", 2, 0}, {"fwd", 2, 1}, {"mid", 2, 2}, {"aft", 2, 3}, {"stem", 4, 0},
+    {"count", 0, 0},
+    {"first", 1, 0},
+    {"last", 2, 0},
+    {"fwd", 2, 1},
+    {"mid", 2, 2},
+    {"aft", 2, 3},
+    {"stem", 4, 0},
 }};
 
 constexpr std::array<BoxName, 6> kOverlapBoxes{{
-    {"bottom", 1, 0}, {"first-overlap", 1, 1}, {"planks", 2, 0}, {"other-overlap", 2, 1}, {"transom", 3, 1}, {"bow", 3, 2},
+    {"bottom", 1, 0},
+    {"first-overlap", 1, 1},
+    {"planks", 2, 0},
+    {"other-overlap", 2, 1},
+    {"transom", 3, 1},
+    {"bow", 3, 2},
 }};
 
 template <std::size_t N>
@@ -52,9 +74,9 @@ std::string Names(const std::array<BoxName, N>& boxes) {
 
 // Plank row 1..5 of "3.fwd".
 struct PlankBox {
-    int row;                 // 0..4
-    const BoxName* column;   // null for an option
-    int option = -1;         // index into kPlankOptions
+    int row;                // 0..4
+    const BoxName* column;  // null for an option
+    int option = -1;        // index into kPlankOptions
 };
 
 PlankBox ParsePlankField(const std::string& name, const std::string& value) {
@@ -69,7 +91,8 @@ PlankBox ParsePlankField(const std::string& name, const std::string& value) {
     const BoxName* column = dot == std::string::npos ? nullptr : Find(kPlankColumns, name.substr(dot + 1));
     const std::string row = dot == std::string::npos ? "" : name.substr(0, dot);
     if (column == nullptr || row.size() != 1 || row[0] < '1' || row[0] > '5')
-        throw BravikError("unknown planks field \"" + name + "\" (ROW.FIELD with ROW 1 to 5 and FIELD aft, mid, fwd, "
+        throw BravikError("unknown planks field \"" + name +
+                          "\" (ROW.FIELD with ROW 1 to 5 and FIELD aft, mid, fwd, "
                           "angle; or sheer=K, transom-turn=K, bow-turn=K)");
     return {row[0] - '1', column, -1};
 }
@@ -130,15 +153,18 @@ void TypePlankFields(bouchain2& screen, const Fields& fields) {
     // Options first: the sheer decides which rows take input.
     for (const auto& [name, value] : fields) {
         const PlankBox p = ParsePlankField(name, value);
-        if (p.option == 0) screen.OptShear_Click(p.row);
-        else if (p.option == 1) screen.OptTableau_Click(p.row);
-        else if (p.option == 2) screen.OptMarotte_Click(p.row);
+        if (p.option == 0)
+            screen.OptShear_Click(p.row);
+        else if (p.option == 1)
+            screen.OptTableau_Click(p.row);
+        else if (p.option == 2)
+            screen.OptMarotte_Click(p.row);
     }
     for (const auto& [name, value] : fields) {
         const PlankBox p = ParsePlankField(name, value);
         if (p.column == nullptr) continue;
         const auto row = static_cast<std::size_t>(p.row);
-        Control& box = p.column->column == 1 ? screen.Text1[row]
+        Control& box = p.column->column == 1   ? screen.Text1[row]
                        : p.column->column == 2 ? screen.Text2[row]
                        : p.column->column == 3 ? screen.Text3[row]
                                                : screen.Text4[row];
@@ -150,7 +176,10 @@ void TypeAutoPlankFields(bouchain3& screen, const Fields& fields) {
     for (const auto& [name, value] : fields) {
         const BoxName* b = Find(kAutoPlankBoxes, name);
         const auto i = static_cast<std::size_t>(b->index);
-        Control& box = b->column == 0 ? screen.Text0 : b->column == 1 ? screen.Text1[i] : b->column == 2 ? screen.Text2[i] : screen.Text4;
+        Control& box = b->column == 0   ? screen.Text0
+                       : b->column == 1 ? screen.Text1[i]
+                       : b->column == 2 ? screen.Text2[i]
+                                        : screen.Text4;
         Type(box, value, name);
     }
 }
@@ -199,8 +228,10 @@ std::vector<ShownField> CorrectedFields(Form form, const bouchain1& bottom, cons
     } else {
         for (const auto& b : kAutoPlankBoxes) {
             const auto i = static_cast<std::size_t>(b.index);
-            add(b.name, b.column == 0 ? autoPlanks.Text0 : b.column == 1 ? autoPlanks.Text1[i]
-                        : b.column == 2 ? autoPlanks.Text2[i] : autoPlanks.Text4);
+            add(b.name, b.column == 0   ? autoPlanks.Text0
+                        : b.column == 1 ? autoPlanks.Text1[i]
+                        : b.column == 2 ? autoPlanks.Text2[i]
+                                        : autoPlanks.Text4);
         }
     }
     return shown;

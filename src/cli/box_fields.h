@@ -14,7 +14,7 @@
 
 namespace bravik::cli {
 
-using Fields = std::vector<std::pair<std::string, std::string>>;   // name, typed text
+using Fields = std::vector<std::pair<std::string, std::string>>;  // name, typed text
 
 // "key=value" split at its first '='.
 std::pair<std::string, std::string> KeyValue(const std::string& word);

@@ -49,7 +49,8 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
     j["definitionStage"] = definitionStage;
 
     json lines = json::array();
-    for (int k = 0; k <= last; ++k) lines.push_back({{"line", k}, {"X", Points(d.X, k)}, {"Y", Points(d.Y, k)}, {"Z", Points(d.Z, k)}});
+    for (int k = 0; k <= last; ++k)
+        lines.push_back({{"line", k}, {"X", Points(d.X, k)}, {"Y", Points(d.Y, k)}, {"Z", Points(d.Z, k)}});
     j["lines"] = lines;
 
     json sections = json::array();
@@ -120,7 +121,10 @@ std::string DesignDumpText(HullDesign& d, int definitionStage, const HydroResult
         json trims = json::array();
         int passes = 0;
         for (const TrimStep& t : hydro.trimSteps) {
-            trims.push_back({{"pitch", t.pitch}, {"passes", t.passes}, {"waterlineZ", t.z}, {"volume", t.V},
+            trims.push_back({{"pitch", t.pitch},
+                             {"passes", t.passes},
+                             {"waterlineZ", t.z},
+                             {"volume", t.V},
                              {"centreX", t.buoyancyX}});
             passes += t.passes;
         }

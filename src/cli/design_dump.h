@@ -14,12 +14,12 @@ namespace bravik::cli {
 // The last result of the hydrostatics screen, if it computed one.
 struct HydroResult {
     bool computed = false;
-    double volume = 0;           // m³
-    double waterplaneArea = 0;   // m²
-    double waterlineZ = 0;       // m, at X = 0
+    double volume = 0;          // m³
+    double waterplaneArea = 0;  // m²
+    double waterlineZ = 0;      // m, at X = 0
     int status = -1;
-    int mode = 0;                // 0 waterline for a displacement, 1 displacement under a waterline
-    std::vector<TrimStep> trimSteps;   // every search the screen made, in order
+    int mode = 0;                     // 0 waterline for a displacement, 1 displacement under a waterline
+    std::vector<TrimStep> trimSteps;  // every search the screen made, in order
 };
 
 // Writes the dump atomically. Develops every panel on the way (the

@@ -31,15 +31,19 @@ json Optional(const std::optional<double>& v) { return v ? json(*v) : json(nullp
 
 json DesignParametersJson(const HullDesign& d) {
     json p = {
-        {"powerFwd", d.powerFwd},   {"powerAft", d.powerAft},
-        {"sShapeAft", d.sShapeAft}, {"sShapeFwd", d.sShapeFwd},
-        {"keelAdvanceAngle", d.keelAdvanceAngle}, {"bowAngle", d.bowAngle},
-        {"transomAngle", d.transomAngle},         {"stemShape", d.stemShape},
+        {"powerFwd", d.powerFwd},
+        {"powerAft", d.powerAft},
+        {"sShapeAft", d.sShapeAft},
+        {"sShapeFwd", d.sShapeFwd},
+        {"keelAdvanceAngle", d.keelAdvanceAngle},
+        {"bowAngle", d.bowAngle},
+        {"transomAngle", d.transomAngle},
+        {"stemShape", d.stemShape},
     };
     json lines = json::array();
     for (int k = 0; k <= d.lastLine; ++k) {
-        json line = {{"line", k}, {"plankAngle", d.plankAngle(k)}, {"bowTurn", d.bowTurn(k)},
-                     {"transomTurn", d.transomTurn(k)}};
+        json line = {
+            {"line", k}, {"plankAngle", d.plankAngle(k)}, {"bowTurn", d.bowTurn(k)}, {"transomTurn", d.transomTurn(k)}};
         for (int f = 0; f < 12; ++f) line[kLineFieldNames[f]] = (d.*kLineBlockFields[f])(k);
         lines.push_back(line);
     }
@@ -62,7 +66,9 @@ json OverlapJson(const HullDesign& d) {
         laps.push_back({{"line", k},
                         {"lapWidth", Array(0, kBowPoint, [&](int i) { return d.lapWidth(k, i); })},
                         {"chineBevel", Array(0, kBowPoint, [&](int i) { return d.chineBevel(k, i); })}});
-    return {{"construction", d.overlapChoice == 2 ? "lap strake" : d.overlapChoice == 1 ? "strip" : "none"},
+    return {{"construction", d.overlapChoice == 2   ? "lap strake"
+                             : d.overlapChoice == 1 ? "strip"
+                                                    : "none"},
             {"plankThickness", Array(0, d.lastLine - 1, [&](int k) { return d.plankThickness(k); })},
             {"transomThickness", d.transomThickness},
             {"bowPlateThickness", d.bowPlateThickness},
@@ -97,7 +103,8 @@ json MassBudgetJson(const HullDesign& d) {
     };
     json equipment = json::array();
     for (int e = 1; e <= 6; ++e)
-        equipment.push_back({{"item", e}, {"mass", Optional(d.equipmentMass(e))}, {"centreX", Optional(d.equipmentX(e))}});
+        equipment.push_back(
+            {{"item", e}, {"mass", Optional(d.equipmentMass(e))}, {"centreX", Optional(d.equipmentX(e))}});
     json transom = Row(d.transomArea, d.transomMass, d.transomCentreX);
     transom["density"] = d.panelDensity(5);
     json bow = Row(d.bowPlateArea, d.bowPlateMass, d.bowPlateCentreX);
@@ -106,21 +113,24 @@ json MassBudgetJson(const HullDesign& d) {
         {"planks", planks},
         {"transom", transom},
         {"bowPlate", bow},
-        {"bulkheads", two("bulkhead", [&](int b) {
-             json r = Row(d.bulkheadArea(b), d.bulkheadMass(b), d.bulkheadX(b));
-             r["density"] = d.panelDensity(6 + b);
-             return r;
-         })},
-        {"floors", two("floor", [&](int f) {
-             json r = Row(d.floorArea(f), d.floorMass(f), d.floorCentreX(f));
-             r["density"] = d.floorDensity(f);
-             return r;
-         })},
-        {"decks", two("deck", [&](int v) {
-             json r = Row(d.deckArea(v), d.deckMass(v), d.deckCentreX(v));
-             r["density"] = d.deckDensity(v);
-             return r;
-         })},
+        {"bulkheads", two("bulkhead",
+                          [&](int b) {
+                              json r = Row(d.bulkheadArea(b), d.bulkheadMass(b), d.bulkheadX(b));
+                              r["density"] = d.panelDensity(6 + b);
+                              return r;
+                          })},
+        {"floors", two("floor",
+                       [&](int f) {
+                           json r = Row(d.floorArea(f), d.floorMass(f), d.floorCentreX(f));
+                           r["density"] = d.floorDensity(f);
+                           return r;
+                       })},
+        {"decks", two("deck",
+                      [&](int v) {
+                          json r = Row(d.deckArea(v), d.deckMass(v), d.deckCentreX(v));
+                          r["density"] = d.deckDensity(v);
+                          return r;
+                      })},
         {"equipment", equipment},
         {"totalMass", d.totalMass},
         {"massCentreX", d.massCentreX},
@@ -128,7 +138,9 @@ json MassBudgetJson(const HullDesign& d) {
 }
 
 json HydrostaticsTablesJson(const HullDesign& d) {
-    auto table = [&](const Table1<double, 0, kBowPoint>& t) { return Array(0, kBowPoint, [&](int p) { return t(p); }); };
+    auto table = [&](const Table1<double, 0, kBowPoint>& t) {
+        return Array(0, kBowPoint, [&](int p) { return t(p); });
+    };
     return {{"targetDisplacement", d.targetDisplacement},
             {"stations",
              {{"waterlineX", table(d.waterlineX)},

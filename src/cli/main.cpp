@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                                                  : bravik::PaperSize::A4;
         auto printer = std::make_unique<bravik::PdfPrinter>(
             r.path, paper, r.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        const auto c = bravik::LoadPrinterCalibration();   // every print, the calibration page too
+        const auto c = bravik::LoadPrinterCalibration();  // every print, the calibration page too
         printer->SetCalibration(c.x, c.y);
         return printer;
     });

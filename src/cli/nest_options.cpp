@@ -26,14 +26,19 @@ NestOptions ParseNestOptions(const std::vector<std::string>& args) {
     NestOptions o;
     std::vector<std::string> settings;
     for (const std::string& a : args) {
-        if (a.find('=') != std::string::npos) settings.push_back(a);
-        else if (o.request.dxfPath.empty()) o.request.dxfPath = a;
-        else if (o.request.svgPath.empty()) o.request.svgPath = a;
-        else throw BravikError("nest takes one DXF and one SVG path, not \"" + a + "\"");
+        if (a.find('=') != std::string::npos)
+            settings.push_back(a);
+        else if (o.request.dxfPath.empty())
+            o.request.dxfPath = a;
+        else if (o.request.svgPath.empty())
+            o.request.svgPath = a;
+        else
+            throw BravikError("nest takes one DXF and one SVG path, not \"" + a + "\"");
     }
     if (o.request.dxfPath.empty() || !EndsWith(o.request.dxfPath, ".dxf"))
-        throw BravikError("usage: nest PATH.dxf [PATH.svg] [sheet=2440x1220] [gap=6] [joint=scarf|butt] "
-                          "[scarf-ratio=8] [decks=none|sheer|all] [cut=plain|lap]");
+        throw BravikError(
+            "usage: nest PATH.dxf [PATH.svg] [sheet=2440x1220] [gap=6] [joint=scarf|butt] "
+            "[scarf-ratio=8] [decks=none|sheer|all] [cut=plain|lap]");
     if (!o.request.svgPath.empty() && !EndsWith(o.request.svgPath, ".svg"))
         throw BravikError("the picture of nest is an SVG file: \"" + o.request.svgPath + "\"");
 
@@ -52,10 +57,14 @@ NestOptions ParseNestOptions(const std::vector<std::string>& args) {
         } else if (name == "scarf-ratio") {
             stock.scarfRatio = Number("scarf-ratio", value);
         } else if (name == "decks") {
-            if (value == "none") o.request.parts.decks = DeckChoice::None;
-            else if (value == "sheer") o.request.parts.decks = DeckChoice::Sheer;
-            else if (value == "all") o.request.parts.decks = DeckChoice::All;
-            else throw BravikError("decks takes none, sheer or all");
+            if (value == "none")
+                o.request.parts.decks = DeckChoice::None;
+            else if (value == "sheer")
+                o.request.parts.decks = DeckChoice::Sheer;
+            else if (value == "all")
+                o.request.parts.decks = DeckChoice::All;
+            else
+                throw BravikError("decks takes none, sheer or all");
         } else if (name == "cut") {
             if (value != "plain" && value != "lap") throw BravikError("cut takes plain or lap");
             o.lapStrake = value == "lap";

@@ -14,7 +14,7 @@ namespace bravik::cli {
 
 struct NestOptions {
     NestRequest request;
-    std::optional<bool> lapStrake;   // cut=; unset: as the thickness and overlap screen chose
+    std::optional<bool> lapStrake;  // cut=; unset: as the thickness and overlap screen chose
 };
 
 NestOptions ParseNestOptions(const std::vector<std::string>& args);

@@ -44,7 +44,7 @@ double ScanNumber(const std::string& text, const std::string& what) {
         throw BravikError(what + " is too long for a number: " + std::to_string(text.size()) + " characters (at most " +
                           std::to_string(kMaxNumberText) + ")");
     if (!WellFormed(n)) throw BravikError(what + " is not a number: \"" + text + "\"");
-    const std::size_t start = n[0] == '+' ? 1 : 0;   // from_chars takes no plus sign
+    const std::size_t start = n[0] == '+' ? 1 : 0;  // from_chars takes no plus sign
     double v = 0;
     const auto r = std::from_chars(n.data() + start, n.data() + n.size(), v);
     if (r.ec != std::errc() || !std::isfinite(v)) throw BravikError(what + " is out of range: \"" + text + "\"");

@@ -13,8 +13,8 @@
 namespace bravik::cli {
 
 struct PrintRequest {
-    std::string path;              // the PDF file to write
-    std::string paper = "a4";      // a4, a3 or letter
+    std::string path;          // the PDF file to write
+    std::string paper = "a4";  // a4, a3 or letter
     bool landscape = false;
 };
 

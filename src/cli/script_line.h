@@ -7,8 +7,8 @@
 namespace bravik::cli {
 
 struct ScriptLine {
-    std::string where;                 // "-e 2", "hull.txt:5", "stdin:3"
-    std::vector<std::string> words;    // the command and its arguments
+    std::string where;               // "-e 2", "hull.txt:5", "stdin:3"
+    std::vector<std::string> words;  // the command and its arguments
 };
 
 }  // namespace bravik::cli

@@ -24,14 +24,18 @@ std::vector<std::string> SplitWords(std::string_view line) {
                     i += 2;
                     continue;
                 }
-                if (w == '"') quoted = false;
-                else word += w;
+                if (w == '"')
+                    quoted = false;
+                else
+                    word += w;
                 ++i;
                 continue;
             }
             if (w == ' ' || w == '\t' || w == '\r' || w == '\n') break;
-            if (w == '"') quoted = true;
-            else word += w;
+            if (w == '"')
+                quoted = true;
+            else
+                word += w;
             ++i;
         }
         if (quoted) throw BravikError("unterminated quote");

@@ -11,7 +11,6 @@
 #include "cli/box_fields.h"
 #include "cli/design_dump.h"
 #include "cli/nest_options.h"
-#include "nesting/nesting_file_command.h"
 #include "cli/number_scanner.h"
 #include "commands/development_dxf_commands.h"
 #include "commands/development_xyz_commands.h"
@@ -28,6 +27,7 @@
 #include "export/vrml.h"
 #include "files/data_file_names.h"
 #include "geometry/hydrostatics.h"
+#include "nesting/nesting_file_command.h"
 
 namespace bravik::cli {
 
@@ -35,7 +35,7 @@ namespace {
 
 // The desktop program's screen, as the command-line front end pretends it to be.
 constexpr ScreenSize kScreen{28800, 16200};
-constexpr double kPlanWidth = 27000, kPlanHeight = 13000;   // twips of the drawing surface
+constexpr double kPlanWidth = 27000, kPlanHeight = 13000;  // twips of the drawing surface
 
 const std::map<std::string, std::pair<Form, int>> kScreenCommands = {
     {"bottom", {Form::bouchain1, 0}},
@@ -170,14 +170,15 @@ void Session::Execute(const ScriptLine& line) {
 // ---- Definition screens -------------------------------------------------------------
 
 void Session::DefinitionScreen(const ScriptLine& line, Form form, int button, const std::vector<std::string>& args) {
-    CheckScreenFields(form, args);   // a misspelt field fails before anything is pressed
+    CheckScreenFields(form, args);  // a misspelt field fails before anything is pressed
     pending_ = line;
     // A screen still open after a refused validation takes its own command;
     // another open screen is validated as it stands first.
     CloseOpenScreen();
     if (!pending_) return;
     RequireEnabled(screens_.board.Command1[button], ScreenTitle(form));
-    Event("dessin.Command1_Click", [&] { screens_.board.Command1_Click(button); });   // returns when the screen is hidden
+    Event("dessin.Command1_Click",
+          [&] { screens_.board.Command1_Click(button); });  // returns when the screen is hidden
     pending_.reset();
 }
 
@@ -243,12 +244,14 @@ void Session::ReportValidation(Form form) {
     out_ << name << ": refused\n";
     if (!Refusal(form).empty()) out_ << "  " << Refusal(form) << '\n';
     for (const auto& field : CorrectedFields(form, screens_.bottom, screens_.planks, screens_.autoPlanks))
-        out_ << "  " << field.name << " =" << (field.text.empty() || field.text[0] != ' ' ? " " : "")
-             << field.text << " (" << ColourName(field.colour) << ")\n";
+        out_ << "  " << field.name << " =" << (field.text.empty() || field.text[0] != ' ' ? " " : "") << field.text
+             << " (" << ColourName(field.colour) << ")\n";
 }
 
 const std::string& Session::Refusal(Form form) const {
-    return form == Form::bouchain1 ? screens_.bottom.refusal : form == Form::bouchain2 ? screens_.planks.refusal : screens_.autoPlanks.refusal;
+    return form == Form::bouchain1   ? screens_.bottom.refusal
+           : form == Form::bouchain2 ? screens_.planks.refusal
+                                     : screens_.autoPlanks.refusal;
 }
 
 // ---- Ui -------------------------------------------------------------------------------
@@ -282,8 +285,10 @@ void Session::Hide(Form form) {
     // Only a window that is shown can lose the front. Leaving a screen
     // deactivates it; the bottom and side-planks screens validate again.
     if (visible_.erase(form) == 0) return;
-    if (form == Form::bouchain1) screens_.bottom.Form_Deactivate();
-    else if (form == Form::bouchain2) screens_.planks.Form_Deactivate();
+    if (form == Form::bouchain1)
+        screens_.bottom.Form_Deactivate();
+    else if (form == Form::bouchain2)
+        screens_.planks.Form_Deactivate();
 }
 
 // ---- Dialogs ----------------------------------------------------------------------
@@ -323,9 +328,12 @@ void Session::FileCommand(const std::string& what, const std::vector<std::string
     answers_.assign(answers.begin(), answers.end());
     Event(what, [&] { command(app_, screens_.board, *this, *this); });
     if (!failures_.empty()) throw BravikError(what + " failed: " + failures_.front());
-    if (what == "new") out_ << "new: default design \"" << app_.design.hullName << "\"\n";
-    else if (what == "open") out_ << "open: " << answers.front() << " (\"" << app_.design.hullName << "\")\n";
-    else out_ << "save: " << DataFilePath(written_.front()) << '\n';
+    if (what == "new")
+        out_ << "new: default design \"" << app_.design.hullName << "\"\n";
+    else if (what == "open")
+        out_ << "open: " << answers.front() << " (\"" << app_.design.hullName << "\")\n";
+    else
+        out_ << "save: " << DataFilePath(written_.front()) << '\n';
 }
 
 void Session::Name(const std::vector<std::string>& args) {
@@ -335,7 +343,8 @@ void Session::Name(const std::vector<std::string>& args) {
     screens_.board.Text2.text = text;
     Event("dessin.Text2_KeyPress", [this] { screens_.board.Text2_KeyPress(kEnterKey); });
     out_ << "name: " << screens_.board.Text2.text << " (" << ColourName(screens_.board.Text2.backColour) << ")\n";
-    if (screens_.board.Text2.backColour == kNameRefused) throw BravikError("hull name refused: it needs 3 characters or more");
+    if (screens_.board.Text2.backColour == kNameRefused)
+        throw BravikError("hull name refused: it needs 3 characters or more");
 }
 
 void Session::Station(const std::vector<std::string>& args) {
@@ -445,11 +454,16 @@ void Session::AnswerOverlapScreen() {
     int button = app_.design.overlapChoice == 2 ? 2 : 1;
     Fields typed;
     for (const auto& [name, value] : KeyValues(overlapArgs_)) {
-        if (name == "choice") button = value == "cancel" ? 0 : value == "strip" ? 1 : 2;
-        else typed.emplace_back(name, value);
+        if (name == "choice")
+            button = value == "cancel" ? 0 : value == "strip" ? 1 : 2;
+        else
+            typed.emplace_back(name, value);
     }
     TypeOverlapFields(screens_.overlap, typed);
-    log_ << "screen: thickness and overlap -> " << (button == 0 ? "cancel" : button == 1 ? "strip planking" : "lap strake")
+    log_ << "screen: thickness and overlap -> "
+         << (button == 0   ? "cancel"
+             : button == 1 ? "strip planking"
+                           : "lap strake")
          << '\n';
     screens_.overlap.Command1_Click(button);
     visible_.erase(Form::overlap1);
@@ -479,7 +493,8 @@ void Session::Export(const std::vector<std::string>& args) {
     for (const auto& k : kinds) {
         if (args[0] != k.name) continue;
         if (static_cast<int>(args.size()) != k.paths + 1)
-            throw BravikError(std::string("export ") + k.name + (k.paths == 2 ? " needs two paths" : " needs one path"));
+            throw BravikError(std::string("export ") + k.name +
+                              (k.paths == 2 ? " needs two paths" : " needs one path"));
         RequireEnabled(screens_.board.*(k.entry), std::string("export ") + k.name);
         std::vector<std::string> answers(args.begin() + 1, args.end());
         if (args[0] == std::string("dev-xyz")) {
@@ -499,7 +514,8 @@ void Session::Export(const std::vector<std::string>& args) {
         for (const auto& p : written_) out_ << "export " << k.name << ": " << p << '\n';
         return;
     }
-    throw BravikError("unknown export \"" + args[0] + "\" (lines-dxf2d, lines-dxf3d, lines-xyz, vrml, station-dxf, "
+    throw BravikError("unknown export \"" + args[0] +
+                      "\" (lines-dxf2d, lines-dxf3d, lines-xyz, vrml, station-dxf, "
                       "dev-dxf, dev-xyz, stl, obj, glb)");
 }
 
@@ -514,16 +530,16 @@ namespace {
 struct MassBox {
     const char* name;
     int row;
-    int column;   // 1 density, 3 mass, 4 position
+    int column;  // 1 density, 3 mass, 4 position
 };
 
 constexpr MassBox kMassBoxes[] = {
-    {"bottom", 1, 1},      {"plank1", 2, 1},       {"plank2", 3, 1},        {"other-planks", 4, 1},
-    {"transom", 5, 1},     {"bow-plate", 6, 1},    {"bulkhead1", 7, 1},     {"bulkhead2", 8, 1},
-    {"bulkhead1-x", 7, 4}, {"bulkhead2-x", 8, 4},  {"engine", 13, 3},       {"engine-x", 13, 4},
-    {"ballast", 14, 3},    {"ballast-x", 14, 4},   {"passengers", 15, 3},   {"passengers-x", 15, 4},
-    {"equipment1", 16, 3}, {"equipment1-x", 16, 4}, {"equipment2", 17, 3},  {"equipment2-x", 17, 4},
-    {"equipment3", 18, 3}, {"equipment3-x", 18, 4}, {"floor1", 21, 1},      {"floor2", 22, 1},
+    {"bottom", 1, 1},      {"plank1", 2, 1},        {"plank2", 3, 1},      {"other-planks", 4, 1},
+    {"transom", 5, 1},     {"bow-plate", 6, 1},     {"bulkhead1", 7, 1},   {"bulkhead2", 8, 1},
+    {"bulkhead1-x", 7, 4}, {"bulkhead2-x", 8, 4},   {"engine", 13, 3},     {"engine-x", 13, 4},
+    {"ballast", 14, 3},    {"ballast-x", 14, 4},    {"passengers", 15, 3}, {"passengers-x", 15, 4},
+    {"equipment1", 16, 3}, {"equipment1-x", 16, 4}, {"equipment2", 17, 3}, {"equipment2-x", 17, 4},
+    {"equipment3", 18, 3}, {"equipment3-x", 18, 4}, {"floor1", 21, 1},     {"floor2", 22, 1},
     {"deck", 23, 1},       {"deck-1", 24, 1},
 };
 
@@ -545,13 +561,16 @@ void Session::Hydro(const std::vector<std::string>& args) {
     bool displacement = false, waterline = false, pitch = false;
     std::string given[3];
     for (const auto& [name, value] : KeyValues(args)) {
-        if (name == "displacement") displacement = true, given[0] = value;
-        else if (name == "waterline") waterline = true, given[1] = value;
-        else if (name == "pitch") pitch = true, given[2] = value;
-        else throw BravikError("unknown hydro field \"" + name + "\" (displacement, waterline, pitch)");
+        if (name == "displacement")
+            displacement = true, given[0] = value;
+        else if (name == "waterline")
+            waterline = true, given[1] = value;
+        else if (name == "pitch")
+            pitch = true, given[2] = value;
+        else
+            throw BravikError("unknown hydro field \"" + name + "\" (displacement, waterline, pitch)");
     }
-    if (displacement == waterline)
-        throw BravikError("hydro takes displacement=V or waterline=Z");
+    if (displacement == waterline) throw BravikError("hydro takes displacement=V or waterline=Z");
     OpenHydroScreens();
     if (pitch) screens_.hydro.Text3[0].text = given[2];
     const int box = displacement ? 0 : 1;
@@ -588,21 +607,25 @@ void Session::Mass(const std::vector<std::string>& args) {
         for (const auto& b : kMassBoxes) {
             if (name != b.name) continue;
             const auto row = static_cast<std::size_t>(b.row);
-            Control& box = b.column == 1 ? screens_.mass.Text1[row] : b.column == 3 ? screens_.mass.Text3[row] : screens_.mass.Text4[row];
+            Control& box = b.column == 1   ? screens_.mass.Text1[row]
+                           : b.column == 3 ? screens_.mass.Text3[row]
+                                           : screens_.mass.Text4[row];
             box.text = value;
         }
     }
     Event("mass1.Calcul1_Click", [this] { screens_.mass.Calcul1_Click(); });
     lastHydro_ = Result(screens_.hydro);
-    out_ << "mass: area " << screens_.mass.Text2[0].text << " m2, mass " << screens_.mass.Text3[0].text << " kg, centre X "
-         << screens_.mass.Text4[0].text << " m\n";
+    out_ << "mass: area " << screens_.mass.Text2[0].text << " m2, mass " << screens_.mass.Text3[0].text
+         << " kg, centre X " << screens_.mass.Text4[0].text << " m\n";
     for (int row = 1; row < mass1::kRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         const std::string mass = screens_.mass.Text3[r].text;
         if (mass.find_first_not_of(' ') == std::string::npos || screens_.mass.Label3[r].text.empty()) continue;
-        out_ << "  " << screens_.mass.Label3[r].text << ": " << mass << " kg at X " << screens_.mass.Text4[r].text << '\n';
+        out_ << "  " << screens_.mass.Label3[r].text << ": " << mass << " kg at X " << screens_.mass.Text4[r].text
+             << '\n';
     }
-    out_ << "hydro: displacement " << screens_.hydro.Text1[0].text << " m3, waterline " << screens_.hydro.Text1[1].text << " m\n";
+    out_ << "hydro: displacement " << screens_.hydro.Text1[0].text << " m3, waterline " << screens_.hydro.Text1[1].text
+         << " m\n";
     out_ << "  " << screens_.hydro.Label2[0].text << '\n';
 }
 

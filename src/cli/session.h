@@ -132,20 +132,20 @@ private:
     SvgSurface plan1_;
     ScreenModels screens_;
 
-    std::deque<ScriptLine> source_;          // commands not run yet
-    std::string where_;                      // place of the command running now
-    std::optional<ScriptLine> pending_;      // screen command waiting for its screen
+    std::deque<ScriptLine> source_;      // commands not run yet
+    std::string where_;                  // place of the command running now
+    std::optional<ScriptLine> pending_;  // screen command waiting for its screen
     std::set<Form> loaded_;
     std::set<Form> visible_;
-    std::string eventFailure_;               // what stopped the last failed event
-    std::deque<std::string> answers_;        // file dialog answers of the command running now
-    std::vector<std::string> written_;       // paths the command running now chose
-    std::vector<std::string> failures_;      // failure message boxes of the command running now
-    std::vector<std::string> overlapArgs_;   // answers of the next thickness and overlap screen
+    std::string eventFailure_;              // what stopped the last failed event
+    std::deque<std::string> answers_;       // file dialog answers of the command running now
+    std::vector<std::string> written_;      // paths the command running now chose
+    std::vector<std::string> failures_;     // failure message boxes of the command running now
+    std::vector<std::string> overlapArgs_;  // answers of the next thickness and overlap screen
     MousePointer pointer_ = MousePointer::Default;
     HydroResult lastHydro_;
     AccuracySettings accuracy_;
-    std::optional<NestingRun> lastNesting_;   // the last layout "nest" wrote, for the dump
+    std::optional<NestingRun> lastNesting_;  // the last layout "nest" wrote, for the dump
     bool ended_ = false;
     PrinterFactory printerFactory_;
     CalibrationStore calibrationStore_;

@@ -37,19 +37,27 @@ void Session::Accuracy(const std::vector<std::string>& args) {
             continue;
         }
         const std::string name = a.substr(0, eq), value = a.substr(eq + 1);
-        if (name == "picture") picture = value;
-        else if (name == "bend-table") settings.allowance = BendAllowance::Read(value);
-        else if (name == "fair-mm") settings.thresholds.fairMm = Threshold(value, name);
-        else if (name == "fair-permille") settings.thresholds.fairPerMille = Threshold(value, name);
-        else if (name == "not-developable-mm") settings.thresholds.notDevelopableMm = Threshold(value, name);
-        else if (name == "not-developable-permille") settings.thresholds.notDevelopablePerMille = Threshold(value, name);
-        else throw BravikError("accuracy: unknown option \"" + a + "\"; " + kAccuracyUsage);
+        if (name == "picture")
+            picture = value;
+        else if (name == "bend-table")
+            settings.allowance = BendAllowance::Read(value);
+        else if (name == "fair-mm")
+            settings.thresholds.fairMm = Threshold(value, name);
+        else if (name == "fair-permille")
+            settings.thresholds.fairPerMille = Threshold(value, name);
+        else if (name == "not-developable-mm")
+            settings.thresholds.notDevelopableMm = Threshold(value, name);
+        else if (name == "not-developable-permille")
+            settings.thresholds.notDevelopablePerMille = Threshold(value, name);
+        else
+            throw BravikError("accuracy: unknown option \"" + a + "\"; " + kAccuracyUsage);
     }
     if (!ThresholdsUsable(settings.thresholds))
         throw BravikError("accuracy: the not-developable limits must not be below the fair ones");
-    accuracy_ = settings;   // kept for later accuracy and dump commands
+    accuracy_ = settings;  // kept for later accuracy and dump commands
 
-    const DevelopmentAccuracy report = MeasureDevelopmentAccuracy(app_.design, screens_.board.definitionStage, accuracy_.allowance, accuracy_.thresholds);
+    const DevelopmentAccuracy report = MeasureDevelopmentAccuracy(app_.design, screens_.board.definitionStage,
+                                                                  accuracy_.allowance, accuracy_.thresholds);
     out_ << AccuracyReportText(report);
     if (!csv.empty()) {
         TextFileWriter file;

@@ -32,10 +32,14 @@ void Session::Draw3d(const std::vector<std::string>& args) {
     ViewPreset preset = ViewPreset::perspective;
     if (args.size() == 2) {
         const std::string& v = args[1];
-        if (v == "view=profile") preset = ViewPreset::profile;
-        else if (v == "view=plan") preset = ViewPreset::plan;
-        else if (v == "view=body") preset = ViewPreset::bodyPlan;
-        else if (v != "view=perspective") throw BravikError(usage);
+        if (v == "view=profile")
+            preset = ViewPreset::profile;
+        else if (v == "view=plan")
+            preset = ViewPreset::plan;
+        else if (v == "view=body")
+            preset = ViewPreset::bodyPlan;
+        else if (v != "view=perspective")
+            throw BravikError(usage);
     }
     RequireEnabled(screens_.board.fmenu_S_VRML, "draw3d");
     std::optional<WaterPlane> water;

@@ -10,8 +10,9 @@ namespace bravik::cli {
 
 void Session::Print(const std::vector<std::string>& args) {
     if (args.size() < 2)
-        throw BravikError("usage: print data|drawing|development|station|all|templates|calibration PATH.pdf [paper=a4|a3|letter] "
-                          "[orientation=portrait|landscape]");
+        throw BravikError(
+            "usage: print data|drawing|development|station|all|templates|calibration PATH.pdf [paper=a4|a3|letter] "
+            "[orientation=portrait|landscape]");
     const std::string& kind = args[0];
     PrintRequest request;
     request.path = args[1];
@@ -24,7 +25,8 @@ void Session::Print(const std::vector<std::string>& args) {
         else if (a == "orientation=portrait" || a == "orientation=landscape")
             request.landscape = a == "orientation=landscape";
         else
-            throw BravikError("print: unknown option \"" + a + "\" (paper=a4|a3|letter, orientation=portrait|landscape)");
+            throw BravikError("print: unknown option \"" + a +
+                              "\" (paper=a4|a3|letter, orientation=portrait|landscape)");
     }
     if (kind == "calibration") {
         if (!printerFactory_) throw BravikError("print: this program has no printer");
@@ -39,7 +41,9 @@ void Session::Print(const std::vector<std::string>& args) {
                            : kind == "all"         ? &screens_.board.fmenu_P_Tout
                            : kind == "templates"   ? &screens_.board.fmenu_P_Templates
                                                    : nullptr;
-    if (!entry) throw BravikError("unknown print \"" + kind + "\" (data, drawing, development, station, all, templates, calibration)");
+    if (!entry)
+        throw BravikError("unknown print \"" + kind +
+                          "\" (data, drawing, development, station, all, templates, calibration)");
     RequireEnabled(*entry, "print " + kind);
     if (!printerFactory_) throw BravikError("print: this program has no printer");
 

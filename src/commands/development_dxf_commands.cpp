@@ -20,8 +20,7 @@ void WriteDecksDxf(Application& app, Ui& ui, ExportBatch& batch, int lastDeck) {
     const HullDesign& d = app.design;
     if (batch.Save({std::string(kProgramName) + " - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF", "",
                     ExportFileBase(d.hullName) + "_DECK.DXF"},
-                   " - Saving deck development DXF",
-                   [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
+                   " - Saving deck development DXF", [&](TextFileWriter& out) { WriteDecksDxfFile(d, lastDeck, out); }))
         ui.SetFocus(Form::dessin, ControlId::Cancel);
 }
 

@@ -35,15 +35,15 @@ void WriteDeckXyz(Application& app, Ui& ui, ExportBatch& batch, int v) {
 void WriteTransomXyz(Application& app, ExportBatch& batch) {
     const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_TR.XYZ";
-    batch.Save(Request(" - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", name),
-               " - Saving transom XYZ", [&](TextFileWriter& out) { WriteTransomXyzFile(d, name, out); });
+    batch.Save(Request(" - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", name), " - Saving transom XYZ",
+               [&](TextFileWriter& out) { WriteTransomXyzFile(d, name, out); });
 }
 
 void WriteBowPlateXyz(Application& app, ExportBatch& batch) {
     const HullDesign& d = app.design;
     const std::string name = ExportFileBase(d.hullName) + "_BOW.XYZ";
-    batch.Save(Request(" - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", name),
-               " - Saving bow XYZ", [&](TextFileWriter& out) { WriteBowPlateXyzFile(d, name, out); });
+    batch.Save(Request(" - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", name), " - Saving bow XYZ",
+               [&](TextFileWriter& out) { WriteBowPlateXyzFile(d, name, out); });
 }
 
 void fmenu_SD_XYZ_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {

@@ -77,7 +77,7 @@ private:
     Ui& ui_;
     Dialogs& dialogs_;
     AtomicFileSet files_;
-    std::string firstTitle_;   // failure title of the first staged file, for a failed commit
+    std::string firstTitle_;  // failure title of the first staged file, for a failed commit
     bool failed_ = false;
 };
 

@@ -10,8 +10,8 @@ namespace {
 void SaveLinesDxf(Application& app, dessin& board, Ui& ui, Dialogs& dialogs, const char* dialogTitle,
                   const char* failureTitle, void (*writeFile)(const HullDesign&, TextFileWriter&)) {
     HullDesign& d = app.design;
-    const auto choice = AskHullLinesFile(ui, dialogs, d, {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", ""},
-                                         ".DXF", failureTitle);
+    const auto choice = AskHullLinesFile(
+        ui, dialogs, d, {std::string(kProgramName) + dialogTitle, "Lines (*.DXF)|*.DXF", "", ""}, ".DXF", failureTitle);
     if (!choice) return;
     board.Text2.text = d.hullName;
     if (WriteExportFile(ui, dialogs, choice->path, failureTitle, [&](TextFileWriter& out) { writeFile(d, out); }))

@@ -19,10 +19,8 @@ std::string Titled(const char* words) { return std::string(kProductName) + words
 
 // The entries that need lines or a station the drawing board has not drawn yet.
 void DisableLineOutputs(dessin& board) {
-    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates,
-                           &board.fmenu_S_XYZ,
-                           &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D, &board.fmenu_Station_DXF,
-                           &board.fmenu_S_VRML})
+    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates, &board.fmenu_S_XYZ,
+                           &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D, &board.fmenu_Station_DXF, &board.fmenu_S_VRML})
         entry->enabled = false;
 }
 
@@ -37,8 +35,8 @@ class PointerCycle {
 public:
     explicit PointerCycle(Ui& ui) : ui_(ui) {}
     void Step() {
-        static constexpr MousePointer kShapes[] = {MousePointer::SizeNESW, MousePointer::SizeNS,
-                                                   MousePointer::SizeNWSE, MousePointer::SizeWE};
+        static constexpr MousePointer kShapes[] = {MousePointer::SizeNESW, MousePointer::SizeNS, MousePointer::SizeNWSE,
+                                                   MousePointer::SizeWE};
         ui_.SetMousePointer(kShapes[next_]);
         next_ = (next_ + 1) % 4;
     }
@@ -53,8 +51,8 @@ private:
 void fmenu_New_Click(Application& app, dessin& board, Ui&, Dialogs&) {
     HullDesign& d = app.design;
     for (int k = 0; k <= 3; ++k) {
-        for (LineArray* field : {&d.lineLength, &d.halfWidthFwd, &d.heightFwd, &d.maxBeamX,
-                                 &d.halfMaxBeam, &d.sternX, &d.halfWidthAft, &d.heightAft})
+        for (LineArray* field : {&d.lineLength, &d.halfWidthFwd, &d.heightFwd, &d.maxBeamX, &d.halfMaxBeam, &d.sternX,
+                                 &d.halfWidthAft, &d.heightAft})
             (*field)(k) = 0;
     }
     for (LineTable* table : {&d.X, &d.Y, &d.Z}) table->Fill(0);
@@ -71,12 +69,12 @@ void fmenu_New_Click(Application& app, dessin& board, Ui&, Dialogs&) {
     board.Command1[0].enabled = true;
     board.Command1[1].enabled = false;
     board.dessine.enabled = false;
-    board.Command1_Click(0);   // the bottom screen opens over the board
+    board.Command1_Click(0);  // the bottom screen opens over the board
 }
 
 void fmenu_Open_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {
-    const auto choice = dialogs.ShowOpen(
-        {kProductName, "Data Bravik2000|*.D50|Old Data (*.D51)|*.D51", "bravik", "Bravik.D50"});
+    const auto choice =
+        dialogs.ShowOpen({kProductName, "Data Bravik2000|*.D50|Old Data (*.D51)|*.D51", "bravik", "Bravik.D50"});
     if (!choice) return;
 
     const std::string hullName = NameBeforeExtension(choice->fileTitle);
@@ -109,12 +107,11 @@ void fmenu_Open_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs)
 
     ui.SetMousePointer(MousePointer::Default);
     board.dessine.enabled = true;
-    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates,
-                           &board.fmenu_S_XYZ,
+    for (Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_P_Templates, &board.fmenu_S_XYZ,
                            &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D})
         entry->enabled = true;
     board.fmenu_Station_DXF.enabled = false;
-    board.Command1_Click(0);   // the bottom screen opens over the board
+    board.Command1_Click(0);  // the bottom screen opens over the board
 }
 
 void fmenu_S_Data_Click(Application& app, dessin& board, Ui& ui, Dialogs& dialogs) {

@@ -29,8 +29,7 @@ int PreviousStation(int s) {
 
 // A line from a section point to the centre line at its own height: the top
 // edge of the transom or bow plate, or its turn-in above a chine.
-void ToCentreLine(const HullDesign& d, const ViewMapping& v, Surface& surf, int s, int K, bool bowHalf,
-                  Colour colour) {
+void ToCentreLine(const HullDesign& d, const ViewMapping& v, Surface& surf, int s, int K, bool bowHalf, Colour colour) {
     surf.SetForeColour(colour);
     MoveTo(surf, At(d, v, s, K, bowHalf));
     surf.LineTo(v.BodyRightX(0), v.ProfileY(d.sectionZ(s, K)));

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/number_text.h"
-#include "drawing/development_view.h"
 #include "drawing/body_plan_view.h"
+#include "drawing/development_view.h"
 #include "drawing/lines_view.h"
 #include "drawing/scale_and_grid.h"
 #include "drawing/station_view.h"

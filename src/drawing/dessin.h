@@ -17,13 +17,13 @@
 #include "app/control.h"
 #include "app/dialogs.h"
 #include "app/ui.h"
-#include "drawing/surface.h"
 #include "app/window_placement.h"
+#include "drawing/surface.h"
 
 namespace bravik {
 
 // Colours of the hull name box.
-inline constexpr Colour kWindowBackground = kWhite;      // the system's window background
+inline constexpr Colour kWindowBackground = kWhite;       // the system's window background
 inline constexpr Colour kNameRefused = Rgb(255, 127, 0);  // name too short: orange
 
 // Mouse button codes as the window reports them; combinations add up.
@@ -31,16 +31,16 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 
 struct dessin {
-    std::string caption;          // window caption
-    bool enabled = true;          // accepts input; a modal screen over it disables it
-    Control form;                 // placement of the window (its caption is `caption`)
+    std::string caption;  // window caption
+    bool enabled = true;  // accepts input; a modal screen over it disables it
+    Control form;         // placement of the window (its caption is `caption`)
 
     // Definition-screen buttons: 0 bottom, 1 side planks, 2 automatic planking.
     Control Command1[3];
-    Control dessine;              // Redraw lines
-    Control DessCouple;           // Draw station
-    Control Developer;            // Develop
-    Control Cancel;               // save and return to the start screen
+    Control dessine;     // Redraw lines
+    Control DessCouple;  // Draw station
+    Control Developer;   // Develop
+    Control Cancel;      // save and return to the start screen
     // Station X: caption, with its design height, and box.
     Control Label1 = [] {
         Control c;
@@ -48,8 +48,8 @@ struct dessin {
         return c;
     }();
     Control Text1;
-    Control Label2, Text2;        // hull name
-    Control Plan1Layout;          // placement of the drawing surface
+    Control Label2, Text2;  // hull name
+    Control Plan1Layout;    // placement of the drawing surface
 
     // Menu entries.
     Control fmenu, fmenu_New, fmenu_Open, fmenu_Save;
@@ -86,21 +86,21 @@ struct dessin {
 
     // ---- Window events ----------------------------------------------------
     void Form_Load(ScreenSize screen);
-    void Form_Activate();         // captions in the current language
+    void Form_Activate();  // captions in the current language
     void Form_GotFocus();
-    void Form_Resize();           // places the controls from form.width and form.height
+    void Form_Resize();  // places the controls from form.width and form.height
     void Form_Unload();
 
     // ---- Buttons and boxes -------------------------------------------------
     void Command1_Click(int index);
-    void dessine_Click();         // Redraw lines
+    void dessine_Click();  // Redraw lines
     // Redraw when the button receives the focus. The definition screens
     // redraw the board with a direct call when they close; this handler is
     // for a user who moves the focus onto the button.
     void dessine_GotFocus();
-    void DessCouple_Click();      // Draw station
-    void Developer_Click();       // Develop
-    void Text2_KeyPress(int keyAscii);   // hull name, acts on Enter
+    void DessCouple_Click();            // Draw station
+    void Developer_Click();             // Develop
+    void Text2_KeyPress(int keyAscii);  // hull name, acts on Enter
 
     // ---- Menus --------------------------------------------------------------
     void fmenu_Quit_Click();

@@ -11,10 +11,10 @@
 namespace bravik {
 
 struct MenuItem {
-    std::string_view name;        // control name; empty for a separator
-    Control dessin::*entry;       // null for a separator
-    int level;                    // 0 a menu bar title, 1 its entries, 2 a submenu's entries
-    std::string_view shortcut;    // "Ctrl+N", or empty
+    std::string_view name;      // control name; empty for a separator
+    Control dessin::*entry;     // null for a separator
+    int level;                  // 0 a menu bar title, 1 its entries, 2 a submenu's entries
+    std::string_view shortcut;  // "Ctrl+N", or empty
     // For the entries beyond the original menu: the entry whose enabled state
     // this one follows (they need the same lines). Null: its own state.
     Control dessin::*enabledLike = nullptr;

@@ -37,8 +37,7 @@ void dessin::Plan1_MouseUp(int button, int, double x, double y) {
         dragEndY = y;
         if (dragStartX > dragEndX) std::swap(dragStartX, dragEndX);
         if (dragStartY > dragEndY) std::swap(dragStartY, dragEndY);
-        if (!ZoomToRectangle(d, dragStartX, dragStartY, dragEndX, dragEndY, s.ScaleWidth(), s.ScaleHeight()))
-            return;
+        if (!ZoomToRectangle(d, dragStartX, dragStartY, dragEndX, dragEndY, s.ScaleWidth(), s.ScaleHeight())) return;
     } else if (button == kRightButton) {
         dragEndX = x;
         dragEndY = y;

@@ -15,8 +15,14 @@ template <class Map>
 void DrawOutline(const PanelDevelopment& dev, Surface& s, Map map) {
     const int N = dev.lastPoint;
     s.SetDrawStyle(LineStyle::Dot);
-    auto moveTo = [&](double x, double y) { auto [a, b] = map(x, y); s.MoveTo(a, b); };
-    auto lineTo = [&](double x, double y) { auto [a, b] = map(x, y); s.LineTo(a, b); };
+    auto moveTo = [&](double x, double y) {
+        auto [a, b] = map(x, y);
+        s.MoveTo(a, b);
+    };
+    auto lineTo = [&](double x, double y) {
+        auto [a, b] = map(x, y);
+        s.LineTo(a, b);
+    };
     moveTo(dev.devLowerX(0), dev.devLowerY(0));
     for (int i = 0; i <= N; ++i) lineTo(dev.devLowerX(i), dev.devLowerY(i));
     moveTo(dev.devUpperX(0), dev.devUpperY(0));

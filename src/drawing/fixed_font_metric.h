@@ -8,8 +8,8 @@
 namespace bravik {
 
 double FixedFontTextWidth(std::string_view text);
-double FixedFontTextHeight();            // one text line
-double FixedFontSize();                  // the em size
-double FixedFontAscent();                // from the top of a text line to its baseline
+double FixedFontTextHeight();  // one text line
+double FixedFontSize();        // the em size
+double FixedFontAscent();      // from the top of a text line to its baseline
 
 }  // namespace bravik

@@ -129,8 +129,7 @@ void DrawPlankLines(const HullDesign& d, int r, Surface& s) {
         s.LineTo(v.ScreenX(d.X(j - 1, kBowPoint)), v.PlanY(d.Y(j - 1, kBowPoint)));
 
         if (d.bowTurn(j) != d.bowTurn(j - 1) || j == n)
-            s.Line(v.ScreenX(d.X(j, kBowPoint)), v.PlanY(0), v.ScreenX(d.X(j, kBowPoint)),
-                   v.PlanY(d.Y(j, kBowPoint)));
+            s.Line(v.ScreenX(d.X(j, kBowPoint)), v.PlanY(0), v.ScreenX(d.X(j, kBowPoint)), v.PlanY(d.Y(j, kBowPoint)));
     }
 }
 

@@ -16,10 +16,10 @@ public:
 
     struct Primitive {
         Kind kind = Kind::Segment;
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // segment ends; dot, circle centre and text corner in x1, y1
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // segment ends; dot, circle centre and text corner in x1, y1
         double radius = 0;
         std::string text;
-        Pen pen;                                  // text: only the colour counts
+        Pen pen;  // text: only the colour counts
     };
 
     struct OverlaySegment {
@@ -31,7 +31,10 @@ public:
 
     double WidthTwips() const override { return width_; }
     double HeightTwips() const override { return height_; }
-    void Resize(double widthTwips, double heightTwips) { width_ = widthTwips; height_ = heightTwips; }
+    void Resize(double widthTwips, double heightTwips) {
+        width_ = widthTwips;
+        height_ = heightTwips;
+    }
 
     // Everything drawn since the last Clear.
     const std::vector<Primitive>& Drawn() const { return drawn_; }

@@ -15,8 +15,7 @@ constexpr Colour kCyan = Rgb(0, 255, 255);
 // Length of line k seen in plan, from its stern end to its bow end.
 double PlanLength(const HullDesign& d, int k) {
     double length = 0;
-    for (int i = 1; i <= kBowPoint; ++i)
-        length += std::hypot(d.X(k, i) - d.X(k, i - 1), d.Y(k, i) - d.Y(k, i - 1));
+    for (int i = 1; i <= kBowPoint; ++i) length += std::hypot(d.X(k, i) - d.X(k, i - 1), d.Y(k, i) - d.Y(k, i - 1));
     return length;
 }
 
@@ -90,8 +89,7 @@ void DrawGridAndAxes(const HullDesign& d, Surface& plan1) {
     //    between plan and body plan, waterlines in profile and body plan.
     s.SetForeColour(kCyan);
     for (int n = -1; n <= 11; ++n) s.Line(v.ScreenX(n * dx), v.PlanY(0), v.ScreenX(n * dx), v.PlanY(5 * dy));
-    for (int n = -1; n <= 11; ++n)
-        s.Line(v.ScreenX(n * dx), v.ProfileY(-dz), v.ScreenX(n * dx), v.ProfileY(5 * dz));
+    for (int n = -1; n <= 11; ++n) s.Line(v.ScreenX(n * dx), v.ProfileY(-dz), v.ScreenX(n * dx), v.ProfileY(5 * dz));
     for (int n = -5; n <= 5; ++n)
         s.Line(v.BodyRightX(n * dy), v.ProfileY(5 * dz), v.BodyRightX(n * dy), v.PlanY(std::abs(n) * dy));
     for (int n = 0; n <= 5; ++n) s.Line(v.ScreenX(-dx), v.PlanY(n * dy), v.BodyRightX(n * dy), v.PlanY(n * dy));

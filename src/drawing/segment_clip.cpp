@@ -13,7 +13,7 @@ bool ClipSegment(double x1, double y1, double x2, double y2, double left, double
     const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return false;   // parallel to this edge and outside it
+            if (q[i] < 0) return false;  // parallel to this edge and outside it
             continue;
         }
         const double t = q[i] / p[i];

@@ -8,7 +8,7 @@ namespace bravik {
 
 struct ClippedSegment {
     double x1, y1, x2, y2;
-    double skipped;   // length cut off before the first end
+    double skipped;  // length cut off before the first end
 };
 
 // False when no part of the segment lies in [left, right] × [top, bottom].

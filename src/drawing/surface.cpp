@@ -76,8 +76,7 @@ void Surface::LineTo(double x, double y) {
 }
 
 void Surface::LineBy(double dx, double dy) {
-    if (positionKnown_)
-        Line(currentX_, currentY_, currentX_ + dx, currentY_ + dy);
+    if (positionKnown_) Line(currentX_, currentY_, currentX_ + dx, currentY_ + dy);
 }
 
 void Surface::Point(double x, double y) {
@@ -101,13 +100,9 @@ void Surface::Print(std::string_view text) {
     MoveTo(scaleLeft_, currentY_ + TextHeight(text));
 }
 
-double Surface::TextWidth(std::string_view text) const {
-    return TextWidthTwips(text) * UnitsPerTwipX();
-}
+double Surface::TextWidth(std::string_view text) const { return TextWidthTwips(text) * UnitsPerTwipX(); }
 
-double Surface::TextHeight(std::string_view text) const {
-    return TextHeightTwips(text) * UnitsPerTwipY();
-}
+double Surface::TextHeight(std::string_view text) const { return TextHeightTwips(text) * UnitsPerTwipY(); }
 
 void Surface::Clear() {
     Erase();

@@ -43,7 +43,7 @@ enum class PenMode { XorPen = 7, CopyPen = 13 };
 struct Pen {
     Colour colour = kBlack;
     LineStyle style = LineStyle::Solid;
-    int width = 1;                        // pixels of the toolkit; 1 is the finest line
+    int width = 1;  // pixels of the toolkit; 1 is the finest line
     PenMode mode = PenMode::CopyPen;
 };
 
@@ -86,15 +86,15 @@ public:
 
     // ---- Drawing (user units); each leaves the position at its end -------
     void Line(double x1, double y1, double x2, double y2);
-    void LineTo(double x, double y);            // from the current position
-    void LineBy(double dx, double dy);          // relative to the current position
-    void Point(double x, double y);             // one dot in the foreground colour
-    void Circle(double x, double y, double radius);   // radius along the user X axis; position at the centre
+    void LineTo(double x, double y);                 // from the current position
+    void LineBy(double dx, double dy);               // relative to the current position
+    void Point(double x, double y);                  // one dot in the foreground colour
+    void Circle(double x, double y, double radius);  // radius along the user X axis; position at the centre
     // Text with its top left corner at the current position; the position
     // then moves to the start of the next text line, as a picture box does.
     void Print(std::string_view text);
-    double TextWidth(std::string_view text) const;    // user units along X
-    double TextHeight(std::string_view text) const;   // user units along Y
+    double TextWidth(std::string_view text) const;   // user units along X
+    double TextHeight(std::string_view text) const;  // user units along Y
 
     // Erases the drawing (not the overlay) and puts the position at the top left.
     void Clear();
@@ -125,7 +125,7 @@ private:
     Pen pen_;
     double currentX_ = 0, currentY_ = 0;
     bool positionKnown_ = true;
-    bool userScale_ = false;   // until SetScale, one unit per twip from the top left
+    bool userScale_ = false;  // until SetScale, one unit per twip from the top left
     double scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
 };
 

@@ -65,8 +65,8 @@ SvgSurface::SvgSurface(double widthTwips, double heightTwips, Colour background)
     : width_(widthTwips > 0 ? widthTwips : 0), height_(heightTwips > 0 ? heightTwips : 0), background_(background) {}
 
 void SvgSurface::DrawSegment(double x1, double y1, double x2, double y2, const Pen& pen) {
-    elements_.push_back("<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-                        Num(y2) + "\" " + StrokeOf(pen) + "/>");
+    elements_.push_back("<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
+                        "\" " + StrokeOf(pen) + "/>");
 }
 
 void SvgSurface::DrawDot(double x, double y, const Pen& pen) {
@@ -85,8 +85,8 @@ void SvgSurface::DrawText(double x, double y, std::string_view text, Colour colo
 }
 
 void SvgSurface::DrawOverlaySegment(double x1, double y1, double x2, double y2, Colour colour) {
-    overlay_.push_back("<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" +
-                       Num(y2) + "\" stroke=\"" + Hex(colour) + "\" stroke-width=\"15\"/>");
+    overlay_.push_back("<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
+                       "\" stroke=\"" + Hex(colour) + "\" stroke-width=\"15\"/>");
 }
 
 double SvgSurface::TextWidthTwips(std::string_view text) const { return FixedFontTextWidth(text); }

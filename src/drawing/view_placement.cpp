@@ -5,15 +5,13 @@
 namespace bravik {
 
 bool ViewPlacementUsable(const HullDesign& d) {
-    for (double v : {d.viewScale, d.viewScaleY, d.viewScaleZ, d.viewOriginX, d.planOriginY, d.profileOriginY,
-                     d.bodyCentreX})
+    for (double v :
+         {d.viewScale, d.viewScaleY, d.viewScaleZ, d.viewOriginX, d.planOriginY, d.profileOriginY, d.bodyCentreX})
         if (!std::isfinite(v)) return false;
     return d.viewScale > 0 && d.viewScaleY > 0;
 }
 
-void ForgetViewPlacement(HullDesign& d) {
-    d.viewScale = d.viewScaleY = d.viewScaleZ = 0;
-}
+void ForgetViewPlacement(HullDesign& d) { d.viewScale = d.viewScaleY = d.viewScaleZ = 0; }
 
 Colour LineColour(const HullDesign& d, int k) {
     const double c = d.lineColour(k);

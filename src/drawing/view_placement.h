@@ -11,19 +11,29 @@
 namespace bravik {
 
 struct ViewMapping {
-    double scale, scaleY, scaleZ;                      // twips per metre
-    double originX, planOriginY, profileOriginY;       // twips
-    double bodyCentreX;                                // metres
+    double scale, scaleY, scaleZ;                 // twips per metre
+    double originX, planOriginY, profileOriginY;  // twips
+    double bodyCentreX;                           // metres
 
     // The drawing board's placement.
     explicit ViewMapping(const HullDesign& d)
-        : scale(d.viewScale), scaleY(d.viewScaleY), scaleZ(d.viewScaleZ), originX(d.viewOriginX),
-          planOriginY(d.planOriginY), profileOriginY(d.profileOriginY), bodyCentreX(d.bodyCentreX) {}
+        : scale(d.viewScale),
+          scaleY(d.viewScaleY),
+          scaleZ(d.viewScaleZ),
+          originX(d.viewOriginX),
+          planOriginY(d.planOriginY),
+          profileOriginY(d.profileOriginY),
+          bodyCentreX(d.bodyCentreX) {}
     // Any other placement (a printed page).
     ViewMapping(double scale_, double scaleY_, double scaleZ_, double originX_, double planOriginY_,
                 double profileOriginY_, double bodyCentreX_)
-        : scale(scale_), scaleY(scaleY_), scaleZ(scaleZ_), originX(originX_), planOriginY(planOriginY_),
-          profileOriginY(profileOriginY_), bodyCentreX(bodyCentreX_) {}
+        : scale(scale_),
+          scaleY(scaleY_),
+          scaleZ(scaleZ_),
+          originX(originX_),
+          planOriginY(planOriginY_),
+          profileOriginY(profileOriginY_),
+          bodyCentreX(bodyCentreX_) {}
 
     double ScreenX(double x) const { return x * scale + originX; }
     double PlanY(double y) const { return y * scaleY + planOriginY; }

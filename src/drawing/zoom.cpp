@@ -11,7 +11,7 @@ namespace {
 
 constexpr Colour kGreen = Rgb(0, 255, 0);
 constexpr Colour kMagenta = Rgb(255, 0, 255);
-constexpr double kMaxScale = 32000;   // twips per metre
+constexpr double kMaxScale = 32000;  // twips per metre
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/number_pattern.h"
 #include "app/program_name.h"
 #include "export/developed_panel.h"
 #include "export/dxf_writer.h"
 #include "export/lap_strake.h"
-#include "app/number_pattern.h"
 #include "export/plate_dxf.h"
 #include "export/stroke_font.h"
 #include "geometry/panel_development.h"
@@ -55,7 +55,7 @@ void WritePlanksDxfFile(const HullDesign& d, int lastPlank, bool lapStrake, Text
     const double h = LabelHeight(d);
     const int m = d.midshipIndex;
     double yOff = 0;
-    Extent extent;   // xMax is kept over all planks, yMax is the current plank's
+    Extent extent;  // xMax is kept over all planks, yMax is the current plank's
     for (int k = 0; k <= lastPlank; ++k) {
         const PanelDevelopment dev = DevelopPanel(d, k);
         extent.yMax = 0;
@@ -116,8 +116,8 @@ void WriteDecksDxfFile(const HullDesign& d, int lastDeck, TextFileWriter& out) {
         const PanelDevelopment dev = DevelopDeck(80, v, d.X, d.Y, d.Z);
         Extent extent;
         const auto layer = static_cast<std::int16_t>(v);
-        StrokeFont(dxf, "deck" + FormatNumber(v, kSignedWholePattern), h, dev.devLowerX(42), yOff + dev.devLowerY(42) + h,
-                   LabelAngle(dev), layer, 7);
+        StrokeFont(dxf, "deck" + FormatNumber(v, kSignedWholePattern), h, dev.devLowerX(42),
+                   yOff + dev.devLowerY(42) + h, LabelAngle(dev), layer, 7);
         Outline(dxf, layer, static_cast<std::int16_t>(7 - v % 3), DevelopedOutline(dev), yOff, extent);
         yOff += 1.05 * extent.yMax + 0.05 * extent.xMax;
     }

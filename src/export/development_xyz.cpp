@@ -1,8 +1,8 @@
 #include "export/development_xyz.h"
 
+#include "app/number_pattern.h"
 #include "app/program_name.h"
 #include "export/developed_panel.h"
-#include "app/number_pattern.h"
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
 

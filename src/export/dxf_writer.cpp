@@ -16,7 +16,8 @@ void DxfWriter::WriteComment(std::string_view text) {
     // A line break inside the comment would turn the rest of it into group
     // codes; readers would reject the file.
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     out_.Line("999");
     out_.Line(line);
 }
@@ -36,11 +37,11 @@ void DxfWriter::BeginPolyline(std::int16_t layer, std::int16_t colour) {
     out_.Line(" 62");
     out_.Line("     " + std::to_string(colour));
     out_.Line(" 66");
-    out_.Line("      1");   // vertices follow
+    out_.Line("      1");  // vertices follow
     out_.Line("  6");
     out_.Line("CONTINUOUS");
     out_.Line(" 70");
-    out_.Line("      8");   // 3D polyline
+    out_.Line("      8");  // 3D polyline
 }
 
 void DxfWriter::WriteVertex(std::int16_t layer, std::int16_t /*colour*/, double x, double y, double z) {
@@ -49,7 +50,7 @@ void DxfWriter::WriteVertex(std::int16_t layer, std::int16_t /*colour*/, double 
     out_.Line("  8");
     out_.Line(std::to_string(layer));
     out_.Line(" 70");
-    out_.Line("     32");   // 3D polyline vertex
+    out_.Line("     32");  // 3D polyline vertex
     out_.Line(" 10");
     out_.Line(FormatDxfNumber(x));
     out_.Line(" 20");

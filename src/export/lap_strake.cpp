@@ -16,7 +16,7 @@ double CosDeg(double degrees) { return std::cos(degrees * kPi / 180); }
 // Two ends closer than this are one point: the end line between them has no
 // direction of its own (a bottom's bow, where the keel row and the chine row
 // both end on the chine's bow end).
-constexpr double kSamePoint = 1e-6;   // metres
+constexpr double kSamePoint = 1e-6;  // metres
 
 bool SamePoint(Point2 a, Point2 b) { return std::hypot(a.x - b.x, a.y - b.y) < kSamePoint; }
 

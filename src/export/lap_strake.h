@@ -9,12 +9,12 @@
 
 #include "app/hull_design.h"
 #include "geometry/panel_development.h"
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 
 namespace bravik {
 
 struct PanelOutline {
-    std::vector<Point2> edge1, edge2;   // points 0..N, transom end to bow end
+    std::vector<Point2> edge1, edge2;  // points 0..N, transom end to bow end
 };
 
 // The developed outline as two edges of points, 0..lastPoint.

@@ -37,8 +37,7 @@ Extremes LineExtremes(const HullDesign& d) {
 double WidenUp(float v) { return std::floor((v * 10.0f + 5.0f) / 10.0f + 0.5f); }
 double WidenDown(float v) { return -WidenUp(-v); }
 
-void Segment(DxfWriter& dxf, std::int16_t layer, std::int16_t colour, double x1, double y1, double x2,
-             double y2) {
+void Segment(DxfWriter& dxf, std::int16_t layer, std::int16_t colour, double x1, double y1, double x2, double y2) {
     dxf.BeginPolyline(layer, colour);
     dxf.WriteVertex(layer, colour, x1, y1, 0);
     dxf.WriteVertex(layer, colour, x2, y2, 0);
@@ -47,8 +46,8 @@ void Segment(DxfWriter& dxf, std::int16_t layer, std::int16_t colour, double x1,
 
 // Both sides of a section at the body-view centreline a and height offset b,
 // from the sheer down to the keel on the -Y side and back up on the +Y side.
-void SectionBothSides(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t colour, int j,
-                      double a, double b) {
+void SectionBothSides(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t colour, int j, double a,
+                      double b) {
     const int top = d.lastLine + 9;
     for (int s = top; s >= 0; --s) dxf.WriteVertex(layer, colour, a - d.sectionY(j, s), b + d.sectionZ(j, s), 0);
     for (int s = 1; s <= top; ++s) dxf.WriteVertex(layer, colour, a + d.sectionY(j, s), b + d.sectionZ(j, s), 0);
@@ -57,7 +56,8 @@ void SectionBothSides(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, s
 void Section3d(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t colour, int j) {
     const int top = d.lastLine + 9;
     dxf.BeginPolyline(layer, colour);
-    for (int s = top; s >= 0; --s) dxf.WriteVertex(layer, colour, d.sectionX(j, s), -d.sectionY(j, s), d.sectionZ(j, s));
+    for (int s = top; s >= 0; --s)
+        dxf.WriteVertex(layer, colour, d.sectionX(j, s), -d.sectionY(j, s), d.sectionZ(j, s));
     for (int s = 1; s <= top; ++s) dxf.WriteVertex(layer, colour, d.sectionX(j, s), d.sectionY(j, s), d.sectionZ(j, s));
     dxf.EndPolyline();
 }
@@ -81,8 +81,8 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
     const Extremes e = LineExtremes(d);
     const double xMax = WidenUp(e.xMax), yMax = WidenUp(e.yMax), zMax = WidenUp(e.zMax);
     const double xMin = WidenDown(e.xMin), zMin = WidenDown(e.zMin);
-    const double a = 2 * yMax + xMax;   // body view centreline
-    const double b = 2 * yMax + zMin;   // height of the profile and body views' base line
+    const double a = 2 * yMax + xMax;  // body view centreline
+    const double b = 2 * yMax + zMin;  // height of the profile and body views' base line
 
     // Plan view: each line closed around both sides.
     for (int k = 0; k <= last; ++k) {
@@ -94,13 +94,14 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
         dxf.WriteVertex(1, 7, d.X(k, 0), 0, 0);
         dxf.EndPolyline();
     }
-    for (int i : {0, kLast}) {   // transom end, then bow end
+    for (int i : {0, kLast}) {  // transom end, then bow end
         dxf.BeginPolyline(1, 7);
         for (int k = last; k >= 0; --k) dxf.WriteVertex(1, 7, d.X(k, i), -d.Y(k, i), 0);
         for (int k = 0; k <= last; ++k) dxf.WriteVertex(1, 7, d.X(k, i), d.Y(k, i), 0);
         dxf.EndPolyline();
     }
-    for (int i = 9; i <= kLastStation; i += 8) Segment(dxf, 4, 5, d.X(last, i), -d.Y(last, i), d.X(last, i), d.Y(last, i));
+    for (int i = 9; i <= kLastStation; i += 8)
+        Segment(dxf, 4, 5, d.X(last, i), -d.Y(last, i), d.X(last, i), d.Y(last, i));
 
     // Profile view: each line joined at both ends to the line below it.
     for (int k = 0; k <= last; ++k) {
@@ -110,7 +111,8 @@ void WriteLines2dEntities(const HullDesign& d, DxfWriter& dxf) {
         if (k > 0) dxf.WriteVertex(2, 7, d.X(k - 1, kLast), b + d.Z(k - 1, kLast), 0);
         dxf.EndPolyline();
     }
-    for (int i = 9; i <= kLastStation; i += 8) Segment(dxf, 4, 5, d.X(0, i), b + d.Z(0, i), d.X(0, i), b + d.Z(last, i));
+    for (int i = 9; i <= kLastStation; i += 8)
+        Segment(dxf, 4, 5, d.X(0, i), b + d.Z(0, i), d.X(0, i), b + d.Z(last, i));
 
     // Body view: the end sections closed across the top, the lines, the stations.
     const int top = last + 9;
@@ -151,7 +153,7 @@ void WriteLines3dEntities(const HullDesign& d, DxfWriter& dxf) {
     dxf.WriteVertex(1, 7, e.xMax, 0, 0);
     dxf.EndPolyline();
     for (int k = 0; k <= d.lastLine; ++k) {
-        const auto colour = static_cast<std::int16_t>(7 - k % 4);   // 7, 6, 5, 4, 7, ...
+        const auto colour = static_cast<std::int16_t>(7 - k % 4);  // 7, 6, 5, 4, 7, ...
         dxf.BeginPolyline(1, colour);
         for (int i = 0; i <= kLast; ++i) dxf.WriteVertex(1, colour, d.X(k, i), -d.Y(k, i), d.Z(k, i));
         for (int i = kLast; i >= 0; --i) dxf.WriteVertex(1, colour, d.X(k, i), d.Y(k, i), d.Z(k, i));

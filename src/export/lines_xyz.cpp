@@ -30,7 +30,8 @@ void WriteLinesXyz(const HullDesign& design, std::int16_t language, TextFileWrit
         if (k == 0)
             out.Line(french ? "LIGNE \t Quille" : "LINE \t Keel");
         else
-            out.Line(std::string(french ? "LIGNE \t Bouchain" : "LINE \t Chine") + FormatNumber(k, kSignedWholePattern));
+            out.Line(std::string(french ? "LIGNE \t Bouchain" : "LINE \t Chine") +
+                     FormatNumber(k, kSignedWholePattern));
         out.Line(kColumnTitles);
         for (int i = 0; i <= kBowPoint; ++i) out.Line(Row(d.X(k, i), d.Y(k, i), d.Z(k, i)));
         out.Line("");
@@ -44,7 +45,8 @@ void WriteLinesXyz(const HullDesign& design, std::int16_t language, TextFileWrit
         out.Line("");
     };
     section(0, french ? "TABLEAU" : "TRANSOM");
-    for (int j = 1; j <= kLastStation; j += 4) section(j, std::string(french ? "COUPLE\t" : "STATION\t") + FormatNumber(j, kSignedWholePattern) + " ");
+    for (int j = 1; j <= kLastStation; j += 4)
+        section(j, std::string(french ? "COUPLE\t" : "STATION\t") + FormatNumber(j, kSignedWholePattern) + " ");
     section(kBowPoint, french ? "ETRAVE" : "STEM");
     out.Line("EOF");
 }

@@ -36,12 +36,12 @@ void MarotteDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::in
     Plate(d, dxf, d.bowPlateDev, "bow", 10, layer, couleur, offsetX, offsetY);
 }
 
-void StationDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t couleur, int st,
-                double offsetX, double offsetY) {
+void StationDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t couleur, int st, double offsetX,
+                double offsetY) {
     const double h = LabelHeight(d);
     const int top = d.lastLine + 9;
-    StrokeFont(dxf, "st" + FormatNumber(st, "00"), h, offsetX - d.sectionY(st, 4), offsetY + h / 2 + d.sectionZ(st, 4), 0,
-               layer, 7);
+    StrokeFont(dxf, "st" + FormatNumber(st, "00"), h, offsetX - d.sectionY(st, 4), offsetY + h / 2 + d.sectionZ(st, 4),
+               0, layer, 7);
     dxf.BeginPolyline(layer, couleur);
     for (int k = 0; k <= top; ++k)
         dxf.WriteVertex(layer, couleur, offsetX + d.sectionY(st, k), offsetY + d.sectionZ(st, k), d.sectionX(st, k));

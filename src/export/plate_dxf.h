@@ -25,7 +25,7 @@ void MarotteDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::in
 
 // The section at point index st, both sides, labelled "st" and st in two
 // digits; z is the station's longitudinal position.
-void StationDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t couleur, int st,
-                double offsetX, double offsetY);
+void StationDXF(const HullDesign& d, DxfWriter& dxf, std::int16_t layer, std::int16_t couleur, int st, double offsetX,
+                double offsetY);
 
 }  // namespace bravik

@@ -1,7 +1,7 @@
 #include "export/station_dxf.h"
 
-#include "export/dxf_writer.h"
 #include "app/number_pattern.h"
+#include "export/dxf_writer.h"
 #include "export/plate_dxf.h"
 
 namespace bravik {

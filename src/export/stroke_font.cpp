@@ -22,8 +22,8 @@ constexpr G kDigit4[] = {{8, 4}, {0, 4}, {6, 16}, {6, 0}};
 constexpr G kDigit5[] = {{8, 16}, {2, 16}, {1, 10}, {6, 10}, {8, 8}, {8, 2}, {6, 0}, {2, 0}, {0, 2}};
 constexpr G kDigit6[] = {{8, 16}, {4, 16}, {0, 12}, {0, 2}, {2, 0}, {6, 0}, {8, 2}, {8, 6}, {6, 8}, {0, 8}};
 constexpr G kDigit7[] = {{0, 14}, {1, 16}, {8, 16}, {8, 14}, {2, 0}};
-constexpr G kDigit8[] = {{0, 2},  {0, 6},  {8, 10}, {8, 14}, {6, 16}, {2, 16}, {0, 14},
-                         {0, 10}, {8, 6},  {8, 2},  {6, 0},  {2, 0},  {0, 2}};
+constexpr G kDigit8[] = {{0, 2},  {0, 6}, {8, 10}, {8, 14}, {6, 16}, {2, 16}, {0, 14},
+                         {0, 10}, {8, 6}, {8, 2},  {6, 0},  {2, 0},  {0, 2}};
 constexpr G kDigit9[] = {{0, 0}, {4, 0}, {8, 4}, {8, 14}, {6, 16}, {2, 16}, {0, 14}, {0, 10}, {2, 8}, {8, 8}};
 
 constexpr G kA[] = {{0, 8}, {7, 8}, {8, 7}, {8, 0}, {1, 0}, {0, 1}, {0, 3}, {1, 4}, {8, 4}};
@@ -106,8 +106,8 @@ std::vector<std::vector<Point2>> StrokeText(std::string_view text, double q, dou
     return strokes;
 }
 
-void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle,
-                std::int16_t layer, std::int16_t colour) {
+void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle, std::int16_t layer,
+                std::int16_t colour) {
     for (const std::vector<Point2>& stroke : StrokeText(text, q, x, y, angle)) {
         dxf.BeginPolyline(layer, colour);
         for (const Point2& p : stroke) dxf.WriteVertex(layer, colour, p.x, p.y, 0);

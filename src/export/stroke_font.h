@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/dxf_writer.h"
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 
 namespace bravik {
 
@@ -32,7 +32,7 @@ std::vector<std::vector<Point2>> StrokeText(std::string_view text, double q, dou
 // Writes `text` (UTF-8) with its first character's origin at (x, y) on the
 // baseline, height q, the baseline turned by `angle` radians from the x axis.
 // Every polyline of the call has the same layer and colour; z is 0.
-void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle,
-                std::int16_t layer, std::int16_t colour);
+void StrokeFont(DxfWriter& dxf, std::string_view text, double q, double x, double y, double angle, std::int16_t layer,
+                std::int16_t colour);
 
 }  // namespace bravik

@@ -9,9 +9,11 @@ namespace bravik {
 
 namespace {
 
-constexpr const char* kIndent = "            ";   // 12 spaces before face and point rows
+constexpr const char* kIndent = "            ";  // 12 spaces before face and point rows
 
-std::string Numbers(double a, double b, double c) { return FormatDxfNumber(a) + FormatDxfNumber(b) + FormatDxfNumber(c); }
+std::string Numbers(double a, double b, double c) {
+    return FormatDxfNumber(a) + FormatDxfNumber(b) + FormatDxfNumber(c);
+}
 
 std::string Index(int i) { return " " + std::to_string(i); }
 

@@ -44,8 +44,8 @@ public:
 
 private:
     struct Staged {
-        std::string path;        // as given, for messages
-        std::string target;      // the file written (symbolic links followed)
+        std::string path;    // as given, for messages
+        std::string target;  // the file written (symbolic links followed)
         std::string temporary;
     };
     std::vector<Staged> staged_;
@@ -59,8 +59,8 @@ void InjectWriteFailureAfter(std::optional<std::size_t> bytes);
 // Windows-1252 with CR LF line ends, atomically.
 class TextFileWriter {
 public:
-    void Line(std::string_view utf8);           // one line, CR LF appended
-    void Raw(std::string_view utf8);            // text without a line end
+    void Line(std::string_view utf8);  // one line, CR LF appended
+    void Raw(std::string_view utf8);   // text without a line end
     const std::string& Bytes() const { return bytes_; }
     void Commit(const std::string& path) const { WriteFileAtomically(path, bytes_); }
 

@@ -22,12 +22,11 @@ std::string FileNamePart(std::string_view hullName) {
     return out;
 }
 
-bool IsUsableFileName(std::string_view fileName) {
-    return !fileName.empty() && fileName != "." && fileName != "..";
-}
+bool IsUsableFileName(std::string_view fileName) { return !fileName.empty() && fileName != "." && fileName != ".."; }
 
 std::string UnusableFileNameMessage(std::string_view fileName) {
-    return "\"" + std::string(fileName) + "\" is not a usable file name: give the file a name other than \"\", \".\" or \"..\"";
+    return "\"" + std::string(fileName) +
+           "\" is not a usable file name: give the file a name other than \"\", \".\" or \"..\"";
 }
 
 }  // namespace bravik

@@ -19,8 +19,7 @@ constexpr std::int16_t kFirstMidshipStation = 5;
 
 bool LineIsFinite(const HullDesign& d, int k) {
     for (int i = 0; i <= kBowPoint; ++i)
-        if (!std::isfinite(d.X(k, i)) || !std::isfinite(d.Y(k, i)) || !std::isfinite(d.Z(k, i)))
-            return false;
+        if (!std::isfinite(d.X(k, i)) || !std::isfinite(d.Y(k, i)) || !std::isfinite(d.Z(k, i))) return false;
     return true;
 }
 
@@ -46,11 +45,10 @@ void RecomputeOpenedLines(HullDesign& d, const std::function<void()>& lineDone) 
     // to the stem; without that order there is no hull to compute.
     const double length = d.lineLength(0), maxBeam = d.maxBeamX(1);
     if (!(length > 0))
-        throw BravikError("The values in this file do not give a hull: the hull length is " +
-                          Shown(length));
+        throw BravikError("The values in this file do not give a hull: the hull length is " + Shown(length));
     if (maxBeam >= length)
-        throw BravikError("The values in this file do not give a hull: the maximum beam (X = " +
-                          Shown(maxBeam) + ") is at or beyond the stem (X = " + Shown(length) + ")");
+        throw BravikError("The values in this file do not give a hull: the maximum beam (X = " + Shown(maxBeam) +
+                          ") is at or beyond the stem (X = " + Shown(length) + ")");
 
     d.midshipIndex = MidshipStationIndex(d.maxBeamX(1), d.lineLength(0), kFirstMidshipStation);
     d.X.Fill(0);

@@ -9,10 +9,10 @@ namespace bravik {
 inline constexpr const char* kProductName = "Bravik2005";
 
 // The twelve values of a line's block, in file order, after its plank angle.
-inline constexpr LineArray HullDesign::* kLineBlockFields[12] = {
-    &HullDesign::lineLength,   &HullDesign::halfWidthFwd,    &HullDesign::heightFwd,
-    &HullDesign::maxBeamX,     &HullDesign::halfMaxBeam,     &HullDesign::heightAtMaxBeam,
-    &HullDesign::sternX,       &HullDesign::halfWidthAft,    &HullDesign::heightAft,
+inline constexpr LineArray HullDesign::*kLineBlockFields[12] = {
+    &HullDesign::lineLength,   &HullDesign::halfWidthFwd,     &HullDesign::heightFwd,
+    &HullDesign::maxBeamX,     &HullDesign::halfMaxBeam,      &HullDesign::heightAtMaxBeam,
+    &HullDesign::sternX,       &HullDesign::halfWidthAft,     &HullDesign::heightAft,
     &HullDesign::chinePlaneZ0, &HullDesign::chinePlaneSlopeX, &HullDesign::chinePlaneSlopeY,
 };
 

@@ -17,9 +17,7 @@ namespace {
 
 constexpr const char* kTitleMarks[] = {"Bravik2002", "Bravik2005", "Bravik2003"};
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -122,9 +120,7 @@ public:
         return static_cast<std::int16_t>(value);
     }
 
-    [[noreturn]] void Fail(const std::string& message) {
-        throw BravikError(message, {}, in_.lineNumber());
-    }
+    [[noreturn]] void Fail(const std::string& message) { throw BravikError(message, {}, in_.lineNumber()); }
 
 private:
     ProjectFileInput in_;
@@ -148,7 +144,7 @@ void DecodeTurnFlags(const std::string& code, HullDesign& d) {
         return;
     }
     const std::string letters = code.substr(amp + 1);
-    auto flag = [&letters](std::size_t position) -> std::int16_t {   // position counted from 1
+    auto flag = [&letters](std::size_t position) -> std::int16_t {  // position counted from 1
         return position <= letters.size() && letters[position - 1] == 'N' ? 1 : -1;
     };
     for (int k = 2; k <= d.lastLine; ++k) {
@@ -196,12 +192,9 @@ std::string ReadProjectFileBytes(const std::string& path) {
     return bytes;
 }
 
-bool IsOldLayoutPath(std::string_view path) {
-    return path.size() >= 2 && path.substr(path.size() - 2) == "51";
-}
+bool IsOldLayoutPath(std::string_view path) { return path.size() >= 2 && path.substr(path.size() - 2) == "51"; }
 
-void ReadProjectFile(std::string_view bytes, bool oldLayout, HullDesign& d,
-                     const std::function<void()>& blockRead) {
+void ReadProjectFile(std::string_view bytes, bool oldLayout, HullDesign& d, const std::function<void()>& blockRead) {
     BlockReader r(bytes);
     ProjectFileInput& in = r.in();
 

@@ -48,8 +48,6 @@ TextFileWriter ProjectFileText(const HullDesign& d) {
     return out;
 }
 
-void WriteProjectFile(const std::string& path, const HullDesign& d) {
-    ProjectFileText(d).Commit(path);
-}
+void WriteProjectFile(const std::string& path, const HullDesign& d) { ProjectFileText(d).Commit(path); }
 
 }  // namespace bravik

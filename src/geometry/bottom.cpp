@@ -23,11 +23,9 @@ struct ChineBranch {
 ChineBranch BranchAt(const HullDesign& d, double x) {
     const double xm = d.maxBeamX(1);
     if (x >= xm) {
-        return {std::abs(x - xm) / (d.lineLength(0) - xm), d.powerFwd, d.halfWidthFwd(1),
-                d.heightFwd(1), d.sShapeFwd};
+        return {std::abs(x - xm) / (d.lineLength(0) - xm), d.powerFwd, d.halfWidthFwd(1), d.heightFwd(1), d.sShapeFwd};
     }
-    return {std::abs((xm - x) / (xm - d.sternX(0))), d.powerAft, d.halfWidthAft(1),
-            d.heightAft(1), d.sShapeAft};
+    return {std::abs((xm - x) / (xm - d.sternX(0))), d.powerAft, d.halfWidthAft(1), d.heightAft(1), d.sShapeAft};
 }
 
 double FirstChineHalfBreadth(const HullDesign& d, double x) {
@@ -96,8 +94,7 @@ void ComputeKeelHeights(HullDesign& d) {
     // saved after the bottom alone must open to the same upper lines.
     for (int n = 2; n <= 4; ++n) {
         if (d.heightFwd(n) < d.heightFwd(n - 1)) d.heightFwd(n) = d.heightFwd(n - 1);
-        if (d.heightAtMaxBeam(n) < d.heightAtMaxBeam(n - 1))
-            d.heightAtMaxBeam(n) = d.heightAtMaxBeam(n - 1);
+        if (d.heightAtMaxBeam(n) < d.heightAtMaxBeam(n - 1)) d.heightAtMaxBeam(n) = d.heightAtMaxBeam(n - 1);
         if (d.heightAft(n) < d.heightAft(n - 1)) d.heightAft(n) = d.heightAft(n - 1);
         d.maxBeamX(n) = d.maxBeamX(1);
     }

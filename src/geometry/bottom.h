@@ -19,9 +19,9 @@ double BottomHeight(const HullDesign& d, double x, double y);
 
 void ComputeKeelHeights(HullDesign& d);
 void ComputeFirstChinePlane(HullDesign& d);
-void ComputeFirstChineEnds(HullDesign& d);   // may lower bowAngle
+void ComputeFirstChineEnds(HullDesign& d);  // may lower bowAngle
 void ComputeBottomPoints(HullDesign& d);
-void ComputeBottomLines(HullDesign& d);      // needs midshipIndex
+void ComputeBottomLines(HullDesign& d);  // needs midshipIndex
 
 // The five procedures above, in order.
 void ComputeBottom(HullDesign& d);

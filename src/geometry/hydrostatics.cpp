@@ -16,7 +16,7 @@ constexpr int kMaxTrimSteps = 30;
 // Everything a pass leaves behind, so that a rejected pass can be undone.
 struct KeptPass {
     double z = 0;
-    int passes = 0;   // passes over the stations, the first at the starting height included
+    int passes = 0;  // passes over the stations, the first at the starting height included
     HullIntegral sums;
     decltype(HullDesign::waterlineX) waterlineX, waterlineY, waterlineZ, sectionArea, sectionCentreZ;
 
@@ -42,7 +42,7 @@ struct KeptPass {
 Hydrostatics Results(HullDesign& d, double z, const HullIntegral& r) {
     if (r.V > 0) {
         d.buoyancyX = r.Mx / r.V;
-        d.buoyancyY = 0;   // the hull is symmetric
+        d.buoyancyY = 0;  // the hull is symmetric
         d.buoyancyZ = r.Mz / r.V;
     } else {
         d.buoyancyX = d.buoyancyY = d.buoyancyZ = 0;
@@ -74,7 +74,7 @@ KeptPass SearchWaterline(HullDesign& d, double z, const WaterlineProgress& progr
             kept.Take(d, z, r);
             break;
         }
-        if (r.Awp <= 1e-7) {   // no waterplane: out of the water, or sunk
+        if (r.Awp <= 1e-7) {  // no waterplane: out of the water, or sunk
             r.status = z < 0 ? -1 : d.lastLine;
             kept.Take(d, z, r);
             break;

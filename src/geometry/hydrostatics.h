@@ -15,12 +15,12 @@ namespace bravik {
 
 // One pass over stations 0..82.
 struct HullIntegral {
-    double V = 0;      // immersed volume, m³
-    double Mx = 0;     // its moments about X = 0 and Z = 0, m⁴
+    double V = 0;   // immersed volume, m³
+    double Mx = 0;  // its moments about X = 0 and Z = 0, m⁴
     double Mz = 0;
-    double Awp = 0;    // waterplane area, m²
-    int status = -1;   // highest line the water reaches at any station; -1 none
-    bool deckUnder = true;   // every station is wet up to its sheer
+    double Awp = 0;         // waterplane area, m²
+    int status = -1;        // highest line the water reaches at any station; -1 none
+    bool deckUnder = true;  // every station is wet up to its sheer
 };
 
 // Integrates the hull for the waterline height z at X = 0 and the current
@@ -33,7 +33,7 @@ HullIntegral IntegrateHull(HullDesign& d, double z, bool useWaterlineX);
 // passes over the stations it took (the first at the starting height
 // included) and where it ended.
 struct TrimStep {
-    double pitch = 0;      // radians
+    double pitch = 0;  // radians
     int passes = 0;
     double z = 0;          // waterline height at X = 0, m
     double V = 0;          // displacement, m³
@@ -43,10 +43,10 @@ struct TrimStep {
 // What a solver leaves besides the record's centre of displacement, pitch
 // and station tables, all of which describe this same waterline.
 struct Hydrostatics {
-    double z = 0;      // waterline height at X = 0
-    double V = 0;      // displacement, m³
-    double Awp = 0;    // waterplane area, m²
-    int status = -1;   // highest wet line; lastLine when the deck is under; -1 dry
+    double z = 0;     // waterline height at X = 0
+    double V = 0;     // displacement, m³
+    double Awp = 0;   // waterplane area, m²
+    int status = -1;  // highest wet line; lastLine when the deck is under; -1 dry
     // Every search made, in order: one for a given waterline, one per trim
     // step for a displacement.
     std::vector<TrimStep> trimSteps;

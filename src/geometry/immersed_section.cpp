@@ -9,7 +9,7 @@ namespace bravik {
 ImmersedSectionResult ImmersedSection(const HullDesign& d, int p, double zw) {
     ImmersedSectionResult r;
     r.xw = d.X(0, p);
-    if (zw < d.Z(0, p)) return r;   // the keel is above the water
+    if (zw < d.Z(0, p)) return r;  // the keel is above the water
     r.top = 0;
 
     // Each segment of the section, between lines f - 1 and f, adds the
@@ -34,14 +34,14 @@ ImmersedSectionResult ImmersedSection(const HullDesign& d, int p, double zw) {
             r.xw = xa + (xb - xa) * (zw - za) / (zb - za);
             r.yw = ytop;
         } else {
-            ztop = za;   // dry: ytop keeps its value, the slice is empty
+            ztop = za;  // dry: ytop keeps its value, the slice is empty
         }
         const double slice = std::fabs((ztop - za) * (ytop + ya));
         const double centroid = ytop + ya > 0 ? za + (2 * ytop + ya) * (ztop - za) / (3 * (ytop + ya)) : zb;
         sumArea += slice;
         sumMoment += centroid * slice;
     }
-    if (zw > d.Z(d.lastLine, p)) r.yw = 0;   // the water is over the sheer here
+    if (zw > d.Z(d.lastLine, p)) r.yw = 0;  // the water is over the sheer here
     r.area = sumArea;
     if (sumArea > 0) r.zc = sumMoment / sumArea;
     return r;

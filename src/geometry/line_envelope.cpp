@@ -38,7 +38,8 @@ std::optional<EnvelopeBreach> FindPointOutsideEnvelope(const HullDesign& d, int 
                 {'Z', d.Z(k, i), e.zLow, e.zHigh},
             };
             for (const auto& c : coordinates)
-                if (!(c.value >= c.low && c.value <= c.high)) return EnvelopeBreach{k, i, c.axis, c.value, c.low, c.high};
+                if (!(c.value >= c.low && c.value <= c.high))
+                    return EnvelopeBreach{k, i, c.axis, c.value, c.low, c.high};
         }
     }
     return std::nullopt;

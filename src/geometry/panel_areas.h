@@ -7,8 +7,8 @@
 namespace bravik {
 
 struct AreaAndCentre {
-    double area = 0;      // m², both sides
-    double centreX = 0;   // m
+    double area = 0;     // m², both sides
+    double centreX = 0;  // m
 };
 
 // Plank k (0 the bottom), between lines k and k + 1: girths across the

@@ -14,7 +14,7 @@ namespace {
 
 struct Point3 {
     double x = 0, y = 0, z = 0;
-    bool operator==(const Point3&) const = default;   // coincide: all three exactly equal
+    bool operator==(const Point3&) const = default;  // coincide: all three exactly equal
 };
 
 double Distance(const Point3& p, const Point3& q) {
@@ -94,7 +94,8 @@ PanelDevelopment LayFlat(int midshipIndex, int n, int k, const Strip& s) {
             uy(i - 1) = uy(i);
         } else {
             const double theta = DirectionAngle(ux(i), uy(i), lx(i - 1), ly(i - 1));
-            const auto t = TriangleAngles(Distance(L[i - 1], U[i]), Distance(L[i - 1], U[i - 1]), Distance(U[i], U[i - 1]));
+            const auto t =
+                TriangleAngles(Distance(L[i - 1], U[i]), Distance(L[i - 1], U[i - 1]), Distance(U[i], U[i - 1]));
             Step(ux(i), uy(i), theta, -t.B, Distance(U[i], U[i - 1]), ux(i - 1), uy(i - 1));
         }
     }
@@ -113,7 +114,8 @@ PanelDevelopment LayFlat(int midshipIndex, int n, int k, const Strip& s) {
             uy(i + 1) = uy(i);
         } else {
             const double theta = DirectionAngle(ux(i), uy(i), lx(i + 1), ly(i + 1));
-            const auto t = TriangleAngles(Distance(L[i + 1], U[i]), Distance(L[i + 1], U[i + 1]), Distance(U[i], U[i + 1]));
+            const auto t =
+                TriangleAngles(Distance(L[i + 1], U[i]), Distance(L[i + 1], U[i + 1]), Distance(U[i], U[i + 1]));
             Step(ux(i), uy(i), theta, t.B, Distance(U[i], U[i + 1]), ux(i + 1), uy(i + 1));
         }
     }

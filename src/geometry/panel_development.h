@@ -13,7 +13,7 @@ namespace bravik {
 // lastPoint are 0.
 struct PanelDevelopment {
     Table1<double, 0, 90> devLowerX, devLowerY, devUpperX, devUpperY;
-    int lastPoint = 0;   // 83 for the bottom, 82 for side planks and decks
+    int lastPoint = 0;  // 83 for the bottom, 82 for side planks and decks
 };
 
 // Develops the strip between rows k and k + 1 of the point arrays, points

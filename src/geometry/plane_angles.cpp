@@ -31,8 +31,6 @@ double DirectionAngle(double x1, double y1, double x2, double y2) {
     return angle + kPi12Digits;
 }
 
-double AtnDeg(double x) {
-    return std::atan(x) * 180 / kPi12Digits;
-}
+double AtnDeg(double x) { return std::atan(x) * 180 / kPi12Digits; }
 
 }  // namespace bravik

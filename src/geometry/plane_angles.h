@@ -7,7 +7,7 @@
 namespace bravik {
 
 struct TriangleCorners {
-    double A = 0, B = 0, C = 0;   // radians, opposite sides a, b and c
+    double A = 0, B = 0, C = 0;  // radians, opposite sides a, b and c
 };
 
 // The angles of the triangle with sides a, b, c. A triangle of (nearly) zero

@@ -32,7 +32,7 @@ Point2 OffsetPerpendicular(Point2 p1, Point2 p2, double d) {
 Point2 RotateAbout(Point2 p1, Point2 p2, double theta) {
     constexpr double kHalfPi = kPi15Digits / 2;
     const double length = std::sqrt((p1.x - p2.x) * (p1.x - p2.x) + (p1.y - p2.y) * (p1.y - p2.y));
-    double phi;   // direction from P2 to P1
+    double phi;  // direction from P2 to P1
     if (p1.x == p2.x) {
         phi = p1.y > p2.y ? kHalfPi : (p1.y < p2.y ? -kHalfPi : 0);
     } else {

@@ -2,7 +2,7 @@
 // Point constructions in the flat used to draw the extra material of
 // lap-strake planks and the characters of the stroke font.
 
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 
 namespace bravik {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/bottom.h"
 #include "app/numeric.h"
+#include "geometry/bottom.h"
 
 namespace bravik {
 
@@ -34,8 +34,8 @@ double AdvancedBottomHalfBreadth(const HullDesign& d, double x, double z) {
     // At most seven passes: the count bounds the work at the stem, where the
     // bracket stops short of the tolerance.
     for (int pass = 0; pass < 7; ++pass) {
-        const Point2 p = LineIntersection2D(0, z + m * x, x, z, low, LineHeight(d, 1, low), high,
-                                            LineHeight(d, 1, high));
+        const Point2 p =
+            LineIntersection2D(0, z + m * x, x, z, low, LineHeight(d, 1, low), high, LineHeight(d, 1, high));
         xc = p.x;
         if (std::abs(p.y - LineHeight(d, 1, xc)) < 0.00001) break;
         high = 1.01 * xc;
@@ -46,8 +46,7 @@ double AdvancedBottomHalfBreadth(const HullDesign& d, double x, double z) {
 
 }  // namespace
 
-Point2 LineIntersection2D(double x1, double y1, double x2, double y2, double x3, double y3,
-                          double x4, double y4) {
+Point2 LineIntersection2D(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     const bool firstVertical = x1 == x2, secondVertical = x3 == x4;
     if (!firstVertical && !secondVertical) {
         const double m1 = (y2 - y1) / (x2 - x1), m2 = (y4 - y3) / (x4 - x3);

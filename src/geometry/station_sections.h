@@ -18,7 +18,6 @@ double BottomHalfBreadth(const HullDesign& d, double x, double z);
 
 // Intersection of the line through (x1, y1), (x2, y2) with the line through
 // (x3, y3), (x4, y4); averaged points for parallel or vertical lines.
-Point2 LineIntersection2D(double x1, double y1, double x2, double y2,
-                          double x3, double y3, double x4, double y4);
+Point2 LineIntersection2D(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
 }  // namespace bravik

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/bottom.h"
 #include "app/numeric.h"
+#include "geometry/bottom.h"
 
 namespace bravik {
 
@@ -17,16 +17,13 @@ constexpr double kDegreesPerRadian = 57.2957795130823;
 double PlankRunPerRise(const HullDesign& d, int k) { return TanDegWhole(90 - d.plankAngle(k)); }
 
 // The angle that a turn flag gives a plate above line k: a 16-bit product.
-std::int16_t TurnedAngle(std::int16_t turn, std::int16_t angle) {
-    return static_cast<std::int16_t>(turn * angle);
-}
+std::int16_t TurnedAngle(std::int16_t turn, std::int16_t angle) { return static_cast<std::int16_t>(turn * angle); }
 
 // The station half-breadth rule for one station of line n: y and z are the
 // stored half-breadth and height of line n there, yBelow and zBelow those of
 // line n - 1. `midship` adds the rule that no chine is narrower amidships
 // than at the transom.
-void ApplyStationRule(const HullDesign& d, int n, double yBelow, double zBelow, double& y,
-                      double& z, bool midship) {
+void ApplyStationRule(const HullDesign& d, int n, double yBelow, double zBelow, double& y, double& z, bool midship) {
     const double t = PlankRunPerRise(d, n - 1);
     const bool upright = d.plankAngle(n - 1) == 90;
     y = yBelow + t * (z - zBelow);
@@ -52,8 +49,8 @@ void ApplyStationRule(const HullDesign& d, int n, double yBelow, double zBelow, 
 // line n - 1, raked `degrees` from the vertical: five fixed-point passes from
 // the height z given at the station. With `stopWhenClosed` the passes stop as
 // soon as the chine has crossed the centre plane.
-double EndOnRakedPlate(const HullDesign& d, int n, double xBelow, double zBelow, int degrees,
-                       double z, bool stopWhenClosed) {
+double EndOnRakedPlate(const HullDesign& d, int n, double xBelow, double zBelow, int degrees, double z,
+                       bool stopWhenClosed) {
     const double rake = TanDegWhole(degrees);
     double x = xBelow;
     for (int pass = 0; pass < 5; ++pass) {
@@ -90,9 +87,7 @@ double BowEndOnCentrePlane(const HullDesign& d, int n) {
         high = start;
         low = 0.96 * start;
     }
-    auto secant = [&] {
-        return SecantStep(0, low, LineHalfBreadth(d, n, low), high, LineHalfBreadth(d, n, high));
-    };
+    auto secant = [&] { return SecantStep(0, low, LineHalfBreadth(d, n, low), high, LineHalfBreadth(d, n, high)); };
     double x = secant();
     if (std::abs(LineHalfBreadth(d, n, x)) > 0.0001) {
         for (int pass = 0; pass < 4; ++pass) {
@@ -115,8 +110,8 @@ double BowEndOnCentrePlane(const HullDesign& d, int n) {
 
 // Stern end of line n on the raked transom.
 double SternEndOnTransom(const HullDesign& d, int n) {
-    double x = EndOnRakedPlate(d, n, d.sternX(n - 1), d.Z(n - 1, 0),
-                               TurnedAngle(d.transomTurn(n - 1), d.transomAngle), d.heightAft(n), false);
+    double x = EndOnRakedPlate(d, n, d.sternX(n - 1), d.Z(n - 1, 0), TurnedAngle(d.transomTurn(n - 1), d.transomAngle),
+                               d.heightAft(n), false);
     if (x > d.sternX(0)) x = d.sternX(0);
     if (LineHalfBreadth(d, n, x) < 0) {
         for (int pass = 0; pass < 4; ++pass) {
@@ -161,18 +156,16 @@ std::pair<double, double> LineHalfBreadthAndHeight(const HullDesign& d, int n, d
 }
 
 void SetFwdHalfWidth(HullDesign& d, int n) {
-    ApplyStationRule(d, n, d.halfWidthFwd(n - 1), d.heightFwd(n - 1), d.halfWidthFwd(n),
-                     d.heightFwd(n), false);
+    ApplyStationRule(d, n, d.halfWidthFwd(n - 1), d.heightFwd(n - 1), d.halfWidthFwd(n), d.heightFwd(n), false);
 }
 
 void SetAftHalfWidth(HullDesign& d, int n) {
-    ApplyStationRule(d, n, d.halfWidthAft(n - 1), d.heightAft(n - 1), d.halfWidthAft(n),
-                     d.heightAft(n), false);
+    ApplyStationRule(d, n, d.halfWidthAft(n - 1), d.heightAft(n - 1), d.halfWidthAft(n), d.heightAft(n), false);
 }
 
 void SetMidHalfWidth(HullDesign& d, int n) {
-    ApplyStationRule(d, n, d.halfMaxBeam(n - 1), d.heightAtMaxBeam(n - 1), d.halfMaxBeam(n),
-                     d.heightAtMaxBeam(n), true);
+    ApplyStationRule(d, n, d.halfMaxBeam(n - 1), d.heightAtMaxBeam(n - 1), d.halfMaxBeam(n), d.heightAtMaxBeam(n),
+                     true);
 }
 
 void ComputeChinePlane(HullDesign& d, int n) {
@@ -234,17 +227,14 @@ void ComputeChineAngles(HullDesign& d, int n, const PointProgress& progress) {
             bottomSlope(i);
             // Plank 2 stored steeper than plank 1 is compared even when it
             // does not exist.
-            d.chineAngle(1, i) = d.plankAngle(2) < d.plankAngle(1)
-                                     ? kRightAngle
-                                     : d.plankAngle(1) * kPi / 180 - slope;
+            d.chineAngle(1, i) = d.plankAngle(2) < d.plankAngle(1) ? kRightAngle : d.plankAngle(1) * kPi / 180 - slope;
         }
         return;
     }
     for (int i = 0; i <= kBowPoint; ++i) {
         Report(progress, i);
-        d.chineAngle(n, i) = n == d.lastLine
-                                 ? kRightAngle
-                                 : (d.plankAngle(n) - d.plankAngle(n - 1)) / kDegreesPerRadian;
+        d.chineAngle(n, i) =
+            n == d.lastLine ? kRightAngle : (d.plankAngle(n) - d.plankAngle(n - 1)) / kDegreesPerRadian;
     }
 }
 

@@ -13,7 +13,7 @@ namespace bravik::gui {
 
 struct AccuracyPreferences {
     AccuracyThresholds thresholds;
-    std::string bendTable;   // as typed; empty: the built-in rule of thumb
+    std::string bendTable;  // as typed; empty: the built-in rule of thumb
     bool colours = false;
 
     // The table in use: the typed one, or the built-in rule when the text is

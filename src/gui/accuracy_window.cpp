@@ -2,14 +2,14 @@
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,8 +23,18 @@ namespace bravik::gui {
 namespace {
 
 enum Column {
-    kPanel, kVerdict, kWorstMm, kWorstWhere, kWorstPerMille, kPerMilleWhere, kRms, kArea, kRadius, kRadiusWhere,
-    kAllowed, kColumns
+    kPanel,
+    kVerdict,
+    kWorstMm,
+    kWorstWhere,
+    kWorstPerMille,
+    kPerMilleWhere,
+    kRms,
+    kArea,
+    kRadius,
+    kRadiusWhere,
+    kAllowed,
+    kColumns
 };
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -165,8 +175,8 @@ void AccuracyWindow::ShowPreferences() {
     fairPerMille_->setValue(t.fairPerMille);
     notDevelopableMm_->setValue(t.notDevelopableMm);
     notDevelopablePerMille_->setValue(t.notDevelopablePerMille);
-    table_->setPlainText(Q(preferences_.bendTable.empty() ? BuiltInBendTableText(program_.App().Language)
-                                                          : preferences_.bendTable));
+    table_->setPlainText(
+        Q(preferences_.bendTable.empty() ? BuiltInBendTableText(program_.App().Language) : preferences_.bendTable));
     tableLanguage_ = program_.App().Language;
     filling_ = false;
 }
@@ -285,10 +295,11 @@ void AccuracyWindow::Captions() {
     notDevelopableLabel_->setText(Q(app.Text("Non développable au-delà de", "Not developable beyond")));
     notDevelopableOr_->setText(Q(app.Text("ou", "or")));
     defaults_->setText(Q(app.Text("Valeurs par défaut", "Defaults")));
-    tableLabel_->setText(Q(app.Text("Table de cintrage : une ligne par épaisseur, « épaisseur  rayon dans le sens du "
-                                    "fil  rayon en travers », en mm ; entre deux lignes les rayons sont interpolés.",
-                                    "Bend table: one line per thickness, \"thickness  radius along the face grain  "
-                                    "radius across it\", in mm; between two lines the radii are interpolated.")));
+    tableLabel_->setText(
+        Q(app.Text("Table de cintrage : une ligne par épaisseur, « épaisseur  rayon dans le sens du "
+                   "fil  rayon en travers », en mm ; entre deux lignes les rayons sont interpolés.",
+                   "Bend table: one line per thickness, \"thickness  radius along the face grain  "
+                   "radius across it\", in mm; between two lines the radii are interpolated.")));
 }
 
 void AccuracyWindow::FillReport() {
@@ -316,8 +327,8 @@ void AccuracyWindow::FillReport() {
         item->setText(kRadius, Q(c.radiusM));
         item->setText(kRadiusWhere, Q(c.radiusWhere));
         item->setText(kAllowed, Q(c.allowedNote.empty() ? c.allowedM
-                                  : c.allowedM == "-" ? c.allowedM + " (" + c.allowedNote + ")"
-                                                      : c.allowedM + " " + c.allowedNote));
+                                  : c.allowedM == "-"   ? c.allowedM + " (" + c.allowedNote + ")"
+                                                        : c.allowedM + " " + c.allowedNote));
         for (int col : {kWorstMm, kWorstPerMille, kRms, kArea, kRadius})
             item->setTextAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = item->font(kPanel);

@@ -53,7 +53,7 @@ private:
     std::function<void()> changed_;
     DevelopmentAccuracy report_;
     std::uint64_t shownRevision_ = 0;
-    std::int16_t tableLanguage_ = -1;   // the language of the built-in table shown
+    std::int16_t tableLanguage_ = -1;  // the language of the built-in table shown
     bool filling_ = false;
 
     QLabel* intro_ = nullptr;

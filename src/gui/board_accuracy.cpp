@@ -71,8 +71,8 @@ void BoardAccuracy::ColoursSwitched() {
 }
 
 void BoardAccuracy::Sync() {
-    if (developed_ && (program_.App().design.linesRevision != linesRevision_ ||
-                       program_.Board().definitionStage != stage_))
+    if (developed_ &&
+        (program_.App().design.linesRevision != linesRevision_ || program_.Board().definitionStage != stage_))
         developed_.reset();
     const QString text = StatusText();
     if (status_->text() != text) status_->setText(text);
@@ -83,11 +83,12 @@ QString BoardAccuracy::StatusText() const {
     const std::int16_t language = app.Language;
     if (!developed_) {
         if (!switched_) return {};
-        return *switched_ ? Q(app.Text("Couleurs de précision : elles s'affichent au prochain « Développer ».",
-                                       "Accuracy colours on: they show from the next Develop."))
-                          : Q(app.Text("Couleurs de précision retirées : « Redessiner » puis « Développer » pour "
-                                       "les développés sans couleurs.",
-                                       "Accuracy colours off: Redraw lines, then Develop, for the plain developments."));
+        return *switched_
+                   ? Q(app.Text("Couleurs de précision : elles s'affichent au prochain « Développer ».",
+                                "Accuracy colours on: they show from the next Develop."))
+                   : Q(app.Text("Couleurs de précision retirées : « Redessiner » puis « Développer » pour "
+                                "les développés sans couleurs.",
+                                "Accuracy colours off: Redraw lines, then Develop, for the plain developments."));
     }
     // The panels Develop draws: the bottom, the planks, the transom and the bow plate.
     std::vector<const PanelAccuracy*> drawn;
@@ -114,9 +115,10 @@ QString BoardAccuracy::StatusText() const {
                                                  "all %1 panels drawn are fair (worst diagonal %2 mm)."))
                           .arg(count)
                           .arg(worst, 0, 'f', 4);
-    return head + QString::fromUtf8(app.Text("%1 panneaux corrects sur %2 ; ", "%1 of %2 panels fair; "))
-                      .arg(count - notFair.size())
-                      .arg(count) +
+    return head +
+           QString::fromUtf8(app.Text("%1 panneaux corrects sur %2 ; ", "%1 of %2 panels fair; "))
+               .arg(count - notFair.size())
+               .arg(count) +
            notFair.join(QStringLiteral(", ")) + QStringLiteral(".");
 }
 

@@ -39,10 +39,10 @@ private:
     DesktopProgram& program_;
     const AccuracyPreferences& preferences_;
     QLabel* status_ = nullptr;
-    std::optional<DevelopmentAccuracy> developed_;   // the report of the last Develop, while it stands
+    std::optional<DevelopmentAccuracy> developed_;  // the report of the last Develop, while it stands
     std::uint64_t linesRevision_ = 0;
     int stage_ = 0;
-    std::optional<bool> switched_;   // colours just switched on or off
+    std::optional<bool> switched_;  // colours just switched on or off
 };
 
 }  // namespace bravik::gui

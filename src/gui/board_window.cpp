@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <cmath>
 
-#include "drawing/dessin_menu.h"
 #include "commands/board_quit.h"
 #include "commands/development_dxf_commands.h"
 #include "commands/development_xyz_commands.h"
@@ -19,6 +18,7 @@
 #include "commands/project_commands.h"
 #include "commands/station_dxf_command.h"
 #include "commands/vrml_command.h"
+#include "drawing/dessin_menu.h"
 #include "gui/desktop_program.h"
 #include "gui/form_window.h"
 #include "gui/plan_widget.h"
@@ -127,7 +127,8 @@ void BoardWindow::BuildMenus() {
         } else {
             action = item.level == 0 ? menuBar()->addAction(QString()) : menus[item.level - 1]->addAction(QString());
             if (!item.shortcut.empty())
-                action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut.data(), static_cast<int>(item.shortcut.size()))));
+                action->setShortcut(
+                    QKeySequence(QString::fromUtf8(item.shortcut.data(), static_cast<int>(item.shortcut.size()))));
             if (auto cmd = FileCommands().find(name); cmd != FileCommands().end()) {
                 Command f = cmd->second;
                 handler = [this, f] { f(program_.App(), program_.Board(), program_, program_); };
@@ -154,11 +155,13 @@ void BoardWindow::BuildMenus() {
     undo_ = edit->addAction(QString());
     undo_->setObjectName(QStringLiteral("emenu_Undo"));
     undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, [this] { program_.RunEvent("dessin.emenu_Undo_Click", [this] { program_.Undo(); }); });
+    connect(undo_, &QAction::triggered, this,
+            [this] { program_.RunEvent("dessin.emenu_Undo_Click", [this] { program_.Undo(); }); });
     redo_ = edit->addAction(QString());
     redo_->setObjectName(QStringLiteral("emenu_Redo"));
     redo_->setShortcut(QKeySequence::Redo);
-    connect(redo_, &QAction::triggered, this, [this] { program_.RunEvent("dessin.emenu_Redo_Click", [this] { program_.Redo(); }); });
+    connect(redo_, &QAction::triggered, this,
+            [this] { program_.RunEvent("dessin.emenu_Redo_Click", [this] { program_.Redo(); }); });
     actions_["emenu_Undo"] = undo_;
     actions_["emenu_Redo"] = redo_;
     RebuildRecent();
@@ -179,9 +182,8 @@ void BoardWindow::RebuildRecent() {
 void BoardWindow::Bind(const std::string& name, std::function<void()> handler) {
     QAction* action = actions_.at(name);
     hasCommand_[name] = true;
-    connect(action, &QAction::triggered, this, [this, name, h = std::move(handler)] {
-        program_.RunEvent("dessin." + name + "_Click", h);
-    });
+    connect(action, &QAction::triggered, this,
+            [this, name, h = std::move(handler)] { program_.RunEvent("dessin." + name + "_Click", h); });
 }
 
 QAction* BoardWindow::Action(const std::string& name) const {

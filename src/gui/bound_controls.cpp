@@ -43,9 +43,7 @@ void BoundControls::Build(QWidget* parent, Entry& e) {
             e.widget = label;
             break;
         }
-        case ControlKind::Frame:
-            e.widget = new QGroupBox(parent);
-            break;
+        case ControlKind::Frame: e.widget = new QGroupBox(parent); break;
         case ControlKind::Button: {
             auto* button = new QPushButton(parent);
             // Enter belongs to the text boxes' own handlers, never to a default button.
@@ -133,9 +131,7 @@ void BoundControls::RefreshOne(Entry& e) {
             }
             break;
         }
-        case ControlKind::Frame:
-            static_cast<QGroupBox*>(e.widget)->setTitle(text);
-            break;
+        case ControlKind::Frame: static_cast<QGroupBox*>(e.widget)->setTitle(text); break;
         case ControlKind::Button:
             if (static_cast<QPushButton*>(e.widget)->text() != text) static_cast<QPushButton*>(e.widget)->setText(text);
             break;

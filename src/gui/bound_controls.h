@@ -22,8 +22,8 @@ struct Binding {
     std::string name;
     Control* control = nullptr;
     ControlKind kind = ControlKind::Label;
-    std::function<void()> click;        // button or option pressed by the user
-    std::function<void()> change;       // text box edited by the user
+    std::function<void()> click;   // button or option pressed by the user
+    std::function<void()> change;  // text box edited by the user
     std::function<void()> gotFocus;
     std::function<void()> lostFocus;
     std::function<void(int)> keyPress;  // only Enter (13) is forwarded

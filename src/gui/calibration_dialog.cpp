@@ -75,9 +75,11 @@ CalibrationDialog::CalibrationDialog(DesktopProgram& program, PrintMenu& menu, Q
             Refresh();
         });
     };
-    connect(print_, &QPushButton::clicked, this, [run] { run("calibration.PrintPage_Click", &CalibrationDialog::PrintPage); });
+    connect(print_, &QPushButton::clicked, this,
+            [run] { run("calibration.PrintPage_Click", &CalibrationDialog::PrintPage); });
     connect(apply_, &QPushButton::clicked, this, [run] { run("calibration.Apply_Click", &CalibrationDialog::Apply); });
-    connect(height_, &QLineEdit::returnPressed, this, [run] { run("calibration.Apply_Click", &CalibrationDialog::Apply); });
+    connect(height_, &QLineEdit::returnPressed, this,
+            [run] { run("calibration.Apply_Click", &CalibrationDialog::Apply); });
     connect(reset_, &QPushButton::clicked, this, [run] { run("calibration.Reset_Click", &CalibrationDialog::Reset); });
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
     Refresh();
@@ -94,12 +96,13 @@ void CalibrationDialog::Refresh() {
     const Application& app = program_.App();
     auto T = [&app](const char* french, const char* english) { return QString::fromUtf8(app.Text(french, english)); };
     setWindowTitle(T("Calibration de l'imprimante", "Printer calibration"));
-    steps_->setText(T("1. Imprimer la page de calibration sur l'imprimante choisie.\n"
-                      "2. Mesurer son cadre à la règle : largeur (200 mm) et hauteur (150 mm).\n"
-                      "3. Entrer les deux mesures et Appliquer : chaque impression est ensuite corrigée.",
-                      "1. Print the calibration page on the printer chosen.\n"
-                      "2. Measure its frame with a ruler: width (200 mm) and height (150 mm).\n"
-                      "3. Type both measures and Apply: every print is corrected from then on."));
+    steps_->setText(
+        T("1. Imprimer la page de calibration sur l'imprimante choisie.\n"
+          "2. Mesurer son cadre à la règle : largeur (200 mm) et hauteur (150 mm).\n"
+          "3. Entrer les deux mesures et Appliquer : chaque impression est ensuite corrigée.",
+          "1. Print the calibration page on the printer chosen.\n"
+          "2. Measure its frame with a ruler: width (200 mm) and height (150 mm).\n"
+          "3. Type both measures and Apply: every print is corrected from then on."));
     print_->setText(T("Imprimer la page de calibration", "Print the calibration page"));
     widthLabel_->setText(T("Largeur mesurée (mm)", "Measured width (mm)"));
     heightLabel_->setText(T("Hauteur mesurée (mm)", "Measured height (mm)"));
@@ -107,9 +110,9 @@ void CalibrationDialog::Refresh() {
     reset_->setText(T("Remettre à 1", "Reset to 1"));
     close_->setText(T("Fermer", "Close"));
     const PrinterCalibration c = menu_.Printer().Calibration();
-    current_->setText(T("Correction en vigueur : X %1, Y %2", "Correction in force: X %1, Y %2")
-                          .arg(Factor(c.x), Factor(c.y)));
-    layout()->activate();   // grown to the new captions now, not at the next event
+    current_->setText(
+        T("Correction en vigueur : X %1, Y %2", "Correction in force: X %1, Y %2").arg(Factor(c.x), Factor(c.y)));
+    layout()->activate();  // grown to the new captions now, not at the next event
 }
 
 void CalibrationDialog::PrintPage() {
@@ -119,9 +122,8 @@ void CalibrationDialog::PrintPage() {
 
 void CalibrationDialog::Apply() {
     const Application& app = program_.App();
-    const CalibrationOutcome outcome = CalibrationFromTypedFrame(app, width_->text().toStdString(),
-                                                                 height_->text().toStdString(),
-                                                                 menu_.Printer().Calibration());
+    const CalibrationOutcome outcome = CalibrationFromTypedFrame(
+        app, width_->text().toStdString(), height_->text().toStdString(), menu_.Printer().Calibration());
     if (!outcome.calibration) {
         program_.MessageBox(MessageKind::error, outcome.refusal, FailureTitle(app));
         return;

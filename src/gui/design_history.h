@@ -29,7 +29,7 @@ public:
 
 private:
     struct Step {
-        std::string parameters;   // the project file's bytes
+        std::string parameters;  // the project file's bytes
         std::string hullName;
         bool operator==(const Step&) const = default;
     };

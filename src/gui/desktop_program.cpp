@@ -1,8 +1,6 @@
-#include "app/program_name.h"
 #include "gui/desktop_program.h"
+#include "app/program_name.h"
 
-#include <algorithm>
-#include <utility>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -11,11 +9,13 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/event_entry.h"
-#include "files/data_file_names.h"
 #include "commands/project_commands.h"
+#include "files/data_file_names.h"
 #include "gui/board_window.h"
 #include "gui/form_window.h"
 #include "gui/plan_widget.h"
@@ -97,9 +97,7 @@ void DesktopProgram::BuildWindows() {
     InstallTools(*this, *boardWindow_);
 }
 
-DesktopProgram::FormEntry& DesktopProgram::Entry(Form form) {
-    return forms_.at(form);
-}
+DesktopProgram::FormEntry& DesktopProgram::Entry(Form form) { return forms_.at(form); }
 
 QWidget* DesktopProgram::Window(Form form) const {
     auto it = forms_.find(form);
@@ -229,7 +227,7 @@ void DesktopProgram::Show(Form form, bool modal) {
         RefreshVisible();
         f.modal = true;
         dialog->setWindowModality(Qt::ApplicationModal);
-        if (f.visible) dialog->exec();   // returns when the model hides the screen
+        if (f.visible) dialog->exec();  // returns when the model hides the screen
         f.modal = false;
         return;
     }
@@ -254,13 +252,15 @@ void DesktopProgram::Hide(Form form) {
         activeForm_.reset();
         if (f.deactivate) f.deactivate();
     }
-    if (auto* dialog = qobject_cast<QDialog*>(f.window); dialog && f.modal) dialog->done(QDialog::Rejected);
-    else f.window->hide();
+    if (auto* dialog = qobject_cast<QDialog*>(f.window); dialog && f.modal)
+        dialog->done(QDialog::Rejected);
+    else
+        f.window->hide();
 }
 
 void DesktopProgram::SetFocus(Form form, ControlId control) {
-    BoundControls& controls = form == Form::dessin ? boardWindow_->Controls()
-                                                   : static_cast<FormWindow*>(Entry(form).window)->Controls();
+    BoundControls& controls =
+        form == Form::dessin ? boardWindow_->Controls() : static_cast<FormWindow*>(Entry(form).window)->Controls();
     // A focus move only: the program never waits for a focus handler.
     const char* name = control == ControlId::Command1_1   ? "Command1_1"
                        : control == ControlId::Command1_2 ? "Command1_2"

@@ -130,18 +130,18 @@ private:
     overlap1& overlap_ = screens_.overlap;
     hydro1& hydro_ = screens_.hydro;
     mass1& mass_ = screens_.mass;
-    Control overlapPlacement_;   // the thickness screen has no form control of its own
+    Control overlapPlacement_;  // the thickness screen has no form control of its own
 
     std::map<Form, FormEntry> forms_;
     std::unique_ptr<BoardWindow> boardWindow_;
     std::map<Form, std::unique_ptr<FormWindow>> windows_;
-    std::optional<Form> activeForm_;   // our window that has the front, if any
-    std::optional<Form> programActivation_;   // last window the program activated, not yet reported
+    std::optional<Form> activeForm_;         // our window that has the front, if any
+    std::optional<Form> programActivation_;  // last window the program activated, not yet reported
     QElapsedTimer programActivationClock_;
-    QPointer<QWindow> deferredFocus_;         // a focus change that came during a handler
+    QPointer<QWindow> deferredFocus_;  // a focus change that came during a handler
     MousePointer pointer_ = MousePointer::Default;
     std::optional<Form> validateOnShow_;   // a screen validated as it stands instead of shown
-    std::optional<std::string> nextOpen_;   // answer of the next open dialog (Recent, start file)
+    std::optional<std::string> nextOpen_;  // answer of the next open dialog (Recent, start file)
     DesignHistory history_;
     std::vector<std::function<void()>> refreshHooks_;
     int eventDepth_ = 0;

@@ -1,8 +1,8 @@
 #include "gui/form_window.h"
 
 #include <QCloseEvent>
-#include <QLayout>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <cmath>
 
@@ -61,8 +61,10 @@ void FormWindow::Refresh() {
 }
 
 void FormWindow::Close() {
-    if (onClose) run_(std::string(FormName(form_)) + ".Form_Unload", onClose);
-    else hide();
+    if (onClose)
+        run_(std::string(FormName(form_)) + ".Form_Unload", onClose);
+    else
+        hide();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

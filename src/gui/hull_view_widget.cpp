@@ -16,9 +16,9 @@ namespace bravik::gui {
 
 namespace {
 
-constexpr double kDegreesPerPixel = 0.5;   // of a drag
-constexpr double kZoomPerNotch = 1.15;     // of the wheel
-constexpr double kLineWidth = 2;           // pixels: the hull's lines stand out from its faces
+constexpr double kDegreesPerPixel = 0.5;  // of a drag
+constexpr double kZoomPerNotch = 1.15;    // of the wheel
+constexpr double kLineWidth = 2;          // pixels: the hull's lines stand out from its faces
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void HullViewWidget::SetCamera(const ViewCamera& c) {
 }
 
 void HullViewWidget::Paint(QPainter& p, int width, int height) const {
-    p.fillRect(0, 0, width, height, Qt::white);   // fixed, not the palette: the line colours need it
+    p.fillRect(0, 0, width, height, Qt::white);  // fixed, not the palette: the line colours need it
     if (!scene_) {
         p.setPen(Qt::black);
         p.drawText(QRect(10, 10, width - 20, height - 20), Qt::AlignCenter | Qt::TextWordWrap, problem_);

@@ -51,7 +51,7 @@ private:
     std::optional<std::int16_t> language_;
     // The hydrostatics result last seen, and the lines it was found for: a
     // waterline of earlier lines is not drawn on later ones.
-    std::optional<std::array<double, 3>> seenResult_;   // z, displacement, pitch
+    std::optional<std::array<double, 3>> seenResult_;  // z, displacement, pitch
     std::uint64_t waterLines_ = 0;
 };
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Bravik"));
     QApplication::setApplicationName(QStringLiteral("bravik"));
-    QApplication::setQuitOnLastWindowClosed(false);   // windows hide; the program ends on Quit
+    QApplication::setQuitOnLastWindowClosed(false);  // windows hide; the program ends on Quit
 
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Bravik: hard-chine and clinker hulls from sheet material."));
@@ -41,9 +41,12 @@ int main(int argc, char** argv) {
             board->Plan(), [&program] { return program.Board().Developer.enabled; });
     }
     const QStringList files = options.positionalArguments();
-    if (!files.isEmpty()) program.OpenAtStart(files.first().toStdString());
-    else if (options.isSet(defaultHull)) program.StartOnDefaultHull();
-    else program.Start();
+    if (!files.isEmpty())
+        program.OpenAtStart(files.first().toStdString());
+    else if (options.isSet(defaultHull))
+        program.StartOnDefaultHull();
+    else
+        program.Start();
     if (program.Ended() || (exitAfterPaint && exitAfterPaint->Painted())) return 0;
     return QApplication::exec();
 }

@@ -20,7 +20,7 @@ namespace bravik::gui {
 namespace {
 
 // The bounds bravik-cli's options accept.
-constexpr double kThinnest = 0.1, kThickest = 1000;   // mm
+constexpr double kThinnest = 0.1, kThickest = 1000;  // mm
 constexpr double kSmallestN = 0.01, kLargestN = 1e6;
 
 void Remember(const ModelOptions& o) {

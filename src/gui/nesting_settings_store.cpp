@@ -25,8 +25,10 @@ NestingSettings LoadNestingSettings() {
     const QString decks = s.value("nesting/decks").toString();
     n.decks = decks == "sheer" ? DeckChoice::Sheer : decks == "all" ? DeckChoice::All : DeckChoice::None;
     const QString cut = s.value("nesting/cut").toString();
-    if (cut == "plain") n.lapStrake = false;
-    else if (cut == "lap") n.lapStrake = true;
+    if (cut == "plain")
+        n.lapStrake = false;
+    else if (cut == "lap")
+        n.lapStrake = true;
     return n;
 }
 

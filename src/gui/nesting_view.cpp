@@ -8,7 +8,7 @@ namespace bravik::gui {
 
 namespace {
 
-constexpr int kMargin = 12;   // pixels around the drawing
+constexpr int kMargin = 12;  // pixels around the drawing
 
 }  // namespace
 
@@ -89,7 +89,8 @@ void NestingView::paintEvent(QPaintEvent*) {
         if (caption) {
             // Left-aligned under the blank's aft corner.
             const QPointF corner = At({l.start.x, l.start.y + l.height});
-            p.drawText(QRectF(corner.x(), corner.y(), 2000, font.pixelSize() * 1.6), Qt::AlignLeft | Qt::AlignTop, text);
+            p.drawText(QRectF(corner.x(), corner.y(), 2000, font.pixelSize() * 1.6), Qt::AlignLeft | Qt::AlignTop,
+                       text);
         } else {
             // Centred where the drawing centres the part's label.
             const QPointF centre = At({l.start.x + l.width / 2, l.start.y + l.height / 2});

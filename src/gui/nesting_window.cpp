@@ -6,8 +6,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -30,7 +30,7 @@ struct SheetSize {
     double length, width;
 };
 constexpr SheetSize kCommonSizes[] = {{2440, 1220}, {2500, 1250}, {3050, 1525}};
-constexpr int kOtherSize = 3;   // the combo's last entry
+constexpr int kOtherSize = 3;  // the combo's last entry
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -62,7 +62,8 @@ NestingWindow::NestingWindow(DesktopProgram& program) : QWidget(nullptr, Qt::Win
 
     sheetSize_ = Combo(this, "sheetSize", 4);
     for (int i = 0; i < kOtherSize; ++i)
-        sheetSize_->setItemText(i, Number(kCommonSizes[i].length) + QStringLiteral(" × ") + Number(kCommonSizes[i].width));
+        sheetSize_->setItemText(i,
+                                Number(kCommonSizes[i].length) + QStringLiteral(" × ") + Number(kCommonSizes[i].width));
     sheetLength_ = SpinBox(this, "sheetLength", 99999, 1);
     sheetWidth_ = SpinBox(this, "sheetWidth", 99999, 1);
     gap_ = SpinBox(this, "gap", 9999, 1);
@@ -149,15 +150,17 @@ NestingWindow::NestingWindow(DesktopProgram& program) : QWidget(nullptr, Qt::Win
     auto sizeTyped = [this] {
         int match = kOtherSize;
         for (int i = 0; i < kOtherSize; ++i)
-            if (sheetLength_->value() == kCommonSizes[i].length && sheetWidth_->value() == kCommonSizes[i].width) match = i;
+            if (sheetLength_->value() == kCommonSizes[i].length && sheetWidth_->value() == kCommonSizes[i].width)
+                match = i;
         sheetSize_->setCurrentIndex(match);
     };
     connect(sheetLength_, &QDoubleSpinBox::valueChanged, this, sizeTyped);
     connect(sheetWidth_, &QDoubleSpinBox::valueChanged, this, sizeTyped);
-    connect(joint_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { scarfRatio_->setEnabled(index == 0); });
-    connect(nest_, &QPushButton::clicked, this, [this] { program_.RunEvent("nesting.Nest_Click", [this] { Nest(); }); });
-    connect(save_, &QPushButton::clicked, this, [this] { program_.RunEvent("nesting.Save_Click", [this] { Save(); }); });
+    connect(joint_, &QComboBox::currentIndexChanged, this, [this](int index) { scarfRatio_->setEnabled(index == 0); });
+    connect(nest_, &QPushButton::clicked, this,
+            [this] { program_.RunEvent("nesting.Nest_Click", [this] { Nest(); }); });
+    connect(save_, &QPushButton::clicked, this,
+            [this] { program_.RunEvent("nesting.Save_Click", [this] { Save(); }); });
     connect(&program_, &DesktopProgram::Refreshed, this, [this] {
         if (isVisible()) Refresh();
     });
@@ -181,9 +184,13 @@ NestingSettings NestingWindow::Settings() const {
     s.stock.gap = gap_->value();
     s.stock.joint = joint_->currentIndex() == 1 ? JointKind::Butt : JointKind::Scarf;
     s.stock.scarfRatio = scarfRatio_->value();
-    s.decks = decks_->currentIndex() == 1 ? DeckChoice::Sheer : decks_->currentIndex() == 2 ? DeckChoice::All : DeckChoice::None;
-    if (cut_->currentIndex() == 1) s.lapStrake = false;
-    else if (cut_->currentIndex() == 2) s.lapStrake = true;
+    s.decks = decks_->currentIndex() == 1   ? DeckChoice::Sheer
+              : decks_->currentIndex() == 2 ? DeckChoice::All
+                                            : DeckChoice::None;
+    if (cut_->currentIndex() == 1)
+        s.lapStrake = false;
+    else if (cut_->currentIndex() == 2)
+        s.lapStrake = true;
     return s;
 }
 
@@ -266,13 +273,14 @@ void NestingWindow::ShowLayout() {
             const Blank& b = r.layout.blanks[spot.blank];
             labels << (fr ? QStringLiteral("Panneau abouté %1 — %2 mm — %3 feuille%4")
                           : QStringLiteral("Blank %1 — %2 mm — %3 sheet%4"))
-                              .arg(spot.blank + 1)
-                              .arg(Number(b.thickness))
-                              .arg(b.sheets)
-                              .arg(b.sheets == 1 ? "" : "s");
+                          .arg(spot.blank + 1)
+                          .arg(Number(b.thickness))
+                          .arg(b.sheets)
+                          .arg(b.sheets == 1 ? "" : "s");
         } else {
             const NestPart& part = r.parts[r.layout.placements[spot.placement].part];
-            labels << Q(PartLabelIn(part, language)) + QStringLiteral(" — ") + Number(part.thickness) + QStringLiteral(" mm");
+            labels << Q(PartLabelIn(part, language)) + QStringLiteral(" — ") + Number(part.thickness) +
+                          QStringLiteral(" mm");
         }
     }
     view_->SetLayout(shown_->drawing, labels);
@@ -287,8 +295,8 @@ void NestingWindow::Refresh() {
     auto T = [&app](const char* french, const char* english) { return QString::fromUtf8(app.Text(french, english)); };
     setWindowTitle(T("Imbrication sur feuilles", "Nesting on sheets") + QStringLiteral(" — ") + Q(app.design.hullName));
     const std::pair<const char*, const char*> texts[] = {
-        {"Feuilles :", "Sheets:"},        {"Trait de scie :", "Saw gap:"},   {"Joints :", "Joints:"},
-        {"rapport", "ratio"},             {"Ponts :", "Decks:"},             {"Découpe des bordés :", "Plank cut:"},
+        {"Feuilles :", "Sheets:"}, {"Trait de scie :", "Saw gap:"}, {"Joints :", "Joints:"},
+        {"rapport", "ratio"},      {"Ponts :", "Decks:"},           {"Découpe des bordés :", "Plank cut:"},
     };
     for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i]->setText(T(texts[i].first, texts[i].second));
     sheetSize_->setItemText(kOtherSize, T("Autre format", "Other size"));
@@ -321,9 +329,8 @@ void InstallNesting(DesktopProgram& program, BoardWindow& board) {
         window->raise();
         window->activateWindow();
     });
-    board.Bind("fmenu_S_Nesting", [&program] {
-        SaveNestingDxf(program.App(), program.Board(), program, program, LoadNestingSettings());
-    });
+    board.Bind("fmenu_S_Nesting",
+               [&program] { SaveNestingDxf(program.App(), program.Board(), program, program, LoadNestingSettings()); });
 }
 
 }  // namespace bravik::gui

@@ -16,7 +16,9 @@ int ShiftState(Qt::KeyboardModifiers m) {
 }
 
 // Qt's button bits are the board's codes: left 1, right 2, middle 4.
-int ButtonCode(Qt::MouseButtons b) { return static_cast<int>(b & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)); }
+int ButtonCode(Qt::MouseButtons b) {
+    return static_cast<int>(b & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+}
 
 }  // namespace
 
@@ -54,9 +56,15 @@ void PlanWidget::Forward(QMouseEvent* event, const char* name, void (dessin::*ha
     run_(name, [&board, handler, button, shift, at] { (board.*handler)(button, shift, at.x(), at.y()); });
 }
 
-void PlanWidget::mousePressEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseDown", &dessin::Plan1_MouseDown, ButtonCode(e->button())); }
-void PlanWidget::mouseMoveEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseMove", &dessin::Plan1_MouseMove, ButtonCode(e->buttons())); }
-void PlanWidget::mouseReleaseEvent(QMouseEvent* e) { Forward(e, "Plan1_MouseUp", &dessin::Plan1_MouseUp, ButtonCode(e->button())); }
+void PlanWidget::mousePressEvent(QMouseEvent* e) {
+    Forward(e, "Plan1_MouseDown", &dessin::Plan1_MouseDown, ButtonCode(e->button()));
+}
+void PlanWidget::mouseMoveEvent(QMouseEvent* e) {
+    Forward(e, "Plan1_MouseMove", &dessin::Plan1_MouseMove, ButtonCode(e->buttons()));
+}
+void PlanWidget::mouseReleaseEvent(QMouseEvent* e) {
+    Forward(e, "Plan1_MouseUp", &dessin::Plan1_MouseUp, ButtonCode(e->button()));
+}
 
 void PlanWidget::mouseDoubleClickEvent(QMouseEvent*) {
     run_("Plan1_DblClick", [this] { board_.Plan1_DblClick(); });

@@ -13,8 +13,7 @@
 
 namespace bravik::gui {
 
-PrintMenu::PrintMenu(DesktopProgram& program, BoardWindow& board)
-    : QObject(&board), program_(program), board_(board) {
+PrintMenu::PrintMenu(DesktopProgram& program, BoardWindow& board) : QObject(&board), program_(program), board_(board) {
     setObjectName(QStringLiteral("PrintMenu"));
     Application& app = program.App();
     dessin& d = program.Board();
@@ -47,11 +46,13 @@ bool PrintMenu::Print(const std::function<void(bravik::Printer&)>& print,
         try {
             NameDocuments();
             job = printer_.Job(orientation);
-            if (job) print(*job);
+            if (job)
+                print(*job);
             else
-                failure = app.Text("Aucune imprimante n'est choisie : choisir une imprimante, ou un fichier PDF, "
-                                   "dans Choix imprimante.",
-                                   "No printer is chosen: choose a printer, or a PDF file, in Printer setup.");
+                failure = app.Text(
+                    "Aucune imprimante n'est choisie : choisir une imprimante, ou un fichier PDF, "
+                    "dans Choix imprimante.",
+                    "No printer is chosen: choose a printer, or a PDF file, in Printer setup.");
         } catch (const BravikError& e) {
             if (job) job->Abandon();
             failure = e.what();

@@ -28,9 +28,7 @@ double PixelCentreOffset(int width, qreal devicePixelRatio) {
     return 0.5 / devicePixelRatio;
 }
 
-QRect BoundsOf(QPointF a, QPointF b) {
-    return QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2);
-}
+QRect BoundsOf(QPointF a, QPointF b) { return QRectF(a, b).normalized().toAlignedRect().adjusted(-2, -2, 2, 2); }
 
 }  // namespace
 

@@ -41,7 +41,7 @@ public:
     double WidthTwips() const override { return size_.width() * twipsPerPixel_; }
     double HeightTwips() const override { return size_.height() * twipsPerPixel_; }
     double TwipsPerPixel() const { return twipsPerPixel_; }
-    QSize Size() const { return size_; }                  // logical pixels
+    QSize Size() const { return size_; }  // logical pixels
     qreal DevicePixelRatio() const { return devicePixelRatio_; }
 
     // A new size or pixel ratio (the window was resized or moved to another
@@ -84,11 +84,11 @@ protected:
 
 private:
     struct OverlaySegment {
-        QPointF a, b;   // logical pixels
+        QPointF a, b;  // logical pixels
         Colour colour;
     };
 
-    QPainter& Painter(const Pen* pen);   // the open painter on the image, set for `pen`
+    QPainter& Painter(const Pen* pen);  // the open painter on the image, set for `pen`
     void EndPainting() const;
     void NewImage(QSize size, qreal devicePixelRatio);
     void MarkDrawn() { drawingChanged_ = true; }
@@ -99,7 +99,7 @@ private:
     QImage image_;
     QFont font_;
     std::unique_ptr<QFontMetricsF> metrics_;
-    mutable std::unique_ptr<QPainter> painter_;   // kept open between primitives, ended before the image is read
+    mutable std::unique_ptr<QPainter> painter_;  // kept open between primitives, ended before the image is read
     std::vector<OverlaySegment> overlay_;
     QRect overlayDirty_;
     bool drawingChanged_ = true;

@@ -14,7 +14,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::optional<FileChoice> Choice(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;   // cancelled
+    if (path.isEmpty()) return std::nullopt;  // cancelled
     return FileChoice{QDir::toNativeSeparators(path).toStdString(), QFileInfo(path).fileName().toStdString()};
 }
 
@@ -36,7 +36,8 @@ QString QtFileFilter(const std::string& filter) {
 }
 
 std::optional<FileChoice> QtDialogs::ShowOpen(const FileDialogRequest& r) {
-    return Choice(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), StartPath(r), QtFileFilter(r.filter)));
+    return Choice(
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(r.title), StartPath(r), QtFileFilter(r.filter)));
 }
 
 std::optional<FileChoice> QtDialogs::ShowSave(const FileDialogRequest& r) {
@@ -45,8 +46,10 @@ std::optional<FileChoice> QtDialogs::ShowSave(const FileDialogRequest& r) {
 }
 
 void QtDialogs::MessageBox(MessageKind kind, const std::string& text, const std::string& title) {
-    if (kind == MessageKind::error) QMessageBox::warning(QApplication::activeWindow(), Q(title), Q(text));
-    else QMessageBox::information(QApplication::activeWindow(), Q(title), Q(text));
+    if (kind == MessageKind::error)
+        QMessageBox::warning(QApplication::activeWindow(), Q(title), Q(text));
+    else
+        QMessageBox::information(QApplication::activeWindow(), Q(title), Q(text));
 }
 
 }  // namespace bravik::gui

@@ -130,7 +130,7 @@ std::unique_ptr<FormWindow> MakePlanksWindow(DesktopProgram& p) {
         auto* grid = new QGridLayout;
         for (int c = 1; c <= 7; ++c) grid->addWidget(w.W(Name("Label1", c)), 0, c, Qt::AlignBottom);
         for (int k = 0; k < bouchain2::kRows; ++k) {
-            const int row = bouchain2::kRows - k;   // the highest plank on top, as on the hull
+            const int row = bouchain2::kRows - k;  // the highest plank on top, as on the hull
             grid->addWidget(w.W(Name("Label2", k)), row, 0);
             int c = 1;
             for (const char* col : {"Text1", "Text2", "Text3", "Text4"}) grid->addWidget(w.W(Name(col, k)), row, c++);
@@ -327,13 +327,13 @@ std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p) {
             const char* frame;
             int first, last;
         };
-        for (const Group& g : {Group{"Frame1", 1, 6}, Group{"Frame2", 7, 8}, Group{"Frame4", 13, 18},
-                               Group{"Frame3", 21, 24}}) {
+        for (const Group& g :
+             {Group{"Frame1", 1, 6}, Group{"Frame2", 7, 8}, Group{"Frame4", 13, 18}, Group{"Frame3", 21, 24}}) {
             QWidget* frame = w.W(g.frame);
             const int from = at;
-            grid->setRowMinimumHeight(at++, titleHeight);   // the frame's title
+            grid->setRowMinimumHeight(at++, titleHeight);  // the frame's title
             for (int row = g.first; row <= g.last; ++row) rowOf(row);
-            grid->setRowMinimumHeight(at++, 6);              // its lower edge
+            grid->setRowMinimumHeight(at++, 6);  // its lower edge
             grid->addWidget(frame, from, 0, at - from, 7);
             frame->lower();
         }
@@ -342,7 +342,7 @@ std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p) {
         top->addStretch();
         top->addLayout(RightAligned({w.W("Calcul1")}));
         order.push_back("Calcul1");
-        TabOrder(w, order);   // across each row, the rows from the top
+        TabOrder(w, order);  // across each row, the rows from the top
     };
     auto w = std::make_unique<FormWindow>(Form::mass1, s.form, std::move(b), Runner(p), layout);
     w->onClose = [&p] { p.Hide(Form::mass1); };

@@ -11,12 +11,12 @@ namespace bravik::gui {
 
 class DesktopProgram;
 
-std::unique_ptr<FormWindow> MakeStartWindow(DesktopProgram& p);       // menu2
-std::unique_ptr<FormWindow> MakeBottomWindow(DesktopProgram& p);      // bouchain1
-std::unique_ptr<FormWindow> MakePlanksWindow(DesktopProgram& p);      // bouchain2
-std::unique_ptr<FormWindow> MakeAutoPlanksWindow(DesktopProgram& p);  // bouchain3
+std::unique_ptr<FormWindow> MakeStartWindow(DesktopProgram& p);                              // menu2
+std::unique_ptr<FormWindow> MakeBottomWindow(DesktopProgram& p);                             // bouchain1
+std::unique_ptr<FormWindow> MakePlanksWindow(DesktopProgram& p);                             // bouchain2
+std::unique_ptr<FormWindow> MakeAutoPlanksWindow(DesktopProgram& p);                         // bouchain3
 std::unique_ptr<FormWindow> MakeOverlapWindow(DesktopProgram& p, const Control& placement);  // overlap1
-std::unique_ptr<FormWindow> MakeHydroWindow(DesktopProgram& p);       // hydro1
-std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p);        // mass1
+std::unique_ptr<FormWindow> MakeHydroWindow(DesktopProgram& p);                              // hydro1
+std::unique_ptr<FormWindow> MakeMassWindow(DesktopProgram& p);                               // mass1
 
 }  // namespace bravik::gui

@@ -4,8 +4,8 @@
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/model3d_tool.h"
-#include "gui/print_menu.h"
 #include "gui/nesting_window.h"
+#include "gui/print_menu.h"
 
 namespace bravik::gui {
 

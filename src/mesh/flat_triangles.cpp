@@ -42,7 +42,7 @@ void RemoveFlatTriangles(Mesh& m) {
         for (std::size_t i = 0; i < m.triangles.size(); ++i)
             for (int j = 0; j < 3; ++j) owner[EdgeKey(m.triangles[i].v[j], m.triangles[i].v[(j + 1) % 3])] = i;
         const auto it = owner.find(EdgeKey(b, a));
-        if (it == owner.end()) return;   // an open edge: nothing to split
+        if (it == owner.end()) return;  // an open edge: nothing to split
         MeshTriangle& across = m.triangles[it->second];
         std::uint32_t d = across.v[0];
         for (std::uint32_t v : across.v)

@@ -16,7 +16,7 @@ namespace bravik {
 
 namespace {
 
-constexpr Colour kPlateColour = Rgb(230, 230, 179);   // transom, bow and deck: light wood
+constexpr Colour kPlateColour = Rgb(230, 230, 179);  // transom, bow and deck: light wood
 
 // A half-breadth under a nanometre is on the centre plane: the point and its
 // mirror image are one vertex. (Lines that end on the centre plane are found
@@ -63,8 +63,8 @@ void RequireLines(const HullDesign& d) {
 // first chine's own point numbering (fractional between two of its points).
 double ChinePosition(const HullDesign& d, int i) {
     if (i == 0) return 0;
-    if (i == kBowPoint) return kBowPoint - 0.5;   // midway between the chine's last two points
-    if (i == kBowPoint + 1) return kBowPoint;      // the chine's bow end
+    if (i == kBowPoint) return kBowPoint - 0.5;  // midway between the chine's last two points
+    if (i == kBowPoint + 1) return kBowPoint;    // the chine's bow end
     const double x = d.bottomLineX(1, i);
     if (x == d.X(1, i)) return i;
     // The regular stations 1..81 rise with X.

@@ -33,7 +33,8 @@ ModelOptions ParseModelOptions(const std::vector<std::string>& words) {
             o.form = value == "solid" ? ModelForm::solid : ModelForm::shell;
         } else if (key == "thickness") {
             if (!PositiveNumber(value, o.thickness) || o.thickness > 1000)
-                throw BravikError("thickness must be a number of millimetres above 0 and at most 1000: \"" + value + "\"");
+                throw BravikError("thickness must be a number of millimetres above 0 and at most 1000: \"" + value +
+                                  "\"");
         } else if (key == "scale") {
             const std::string n = value.starts_with("1:") ? value.substr(2) : value;
             if (!PositiveNumber(n, o.scale) || o.scale > 1e6)
@@ -50,9 +51,7 @@ Mesh HullModel(const HullDesign& d, const ModelOptions& o) {
     Mesh m = Reweld(BuildHullMesh(d), [&](const Vec3& p) { return Vec3(p * mmPerMetre); });
     if (o.form == ModelForm::shell) m = ShellMesh(m, DeckPanel(d), o.thickness);
     // What the files hold: single precision. Points that become one there are one vertex here.
-    m = Reweld(m, [](const Vec3& p) {
-        return Vec3(double(float(p.x())), double(float(p.y())), double(float(p.z())));
-    });
+    m = Reweld(m, [](const Vec3& p) { return Vec3(double(float(p.x())), double(float(p.y())), double(float(p.z()))); });
     RemoveFlatTriangles(m);
     const MeshCheck c = CheckMesh(m);
     if (!c.Sound()) throw BravikError("The 3D model was not written: " + c.Problem() + ".");

@@ -17,8 +17,8 @@ enum class ModelForm { solid, shell };
 
 struct ModelOptions {
     ModelForm form = ModelForm::solid;
-    double thickness = 2;   // shell wall, millimetres of the model
-    double scale = 1;       // N of 1:N
+    double thickness = 2;  // shell wall, millimetres of the model
+    double scale = 1;      // N of 1:N
 };
 
 // Reads "form=solid|shell", "thickness=MM" and "scale=1:N" (or "scale=N");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "mesh/hull_mesh.h"
@@ -12,12 +12,12 @@ namespace bravik {
 
 namespace {
 
-constexpr Colour kHullPaint = Rgb(236, 226, 200);   // outside: light paint
+constexpr Colour kHullPaint = Rgb(236, 226, 200);    // outside: light paint
 constexpr Colour kInsidePaint = Rgb(214, 168, 108);  // inside: varnished wood
 constexpr Colour kWater = Rgb(40, 110, 200);
 constexpr double kWaterAlpha = 0.35;
-constexpr int kWaterCells = 16;        // the plane is cut into cells so that it sorts with the faces
-constexpr double kLineLift = 1e-3;     // of the radius: lines sort just in front of their faces
+constexpr int kWaterCells = 16;     // the plane is cut into cells so that it sorts with the faces
+constexpr double kLineLift = 1e-3;  // of the radius: lines sort just in front of their faces
 
 Colour Shade(Colour c, double light) {
     auto ch = [&](int shift) { return std::clamp(static_cast<int>(((c >> shift) & 255) * light + 0.5), 0, 255); };
@@ -25,11 +25,11 @@ Colour Shade(Colour c, double light) {
 }
 
 struct Frame {
-    Vec3 toEye, right, up;   // unit vectors
+    Vec3 toEye, right, up;  // unit vectors
     Vec3 centre;
-    double eyeDistance;      // perspective only
+    double eyeDistance;  // perspective only
     bool perspective;
-    double scale;            // pixels per metre at the centre
+    double scale;  // pixels per metre at the centre
     double cx, cy;
 };
 
@@ -96,7 +96,7 @@ HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water) {
                 line.vertices.push_back(at == vertexAt.end() ? -1 : at->second);
             }
             s.lines.push_back(std::move(line));
-            if (k == 0) break;   // the keel is on the centre plane
+            if (k == 0) break;  // the keel is on the centre plane
         }
     }
     Vec3 lo = Vec3::Constant(INFINITY), hi = Vec3::Constant(-INFINITY);
@@ -161,7 +161,8 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
             p.p[1] = Project(f, line.points[i + 1], d1);
             p.depth = std::max(d0, d1);
             for (std::size_t j : {i, i + 1})
-                if (line.vertices[j] >= 0) p.depth = std::max(p.depth, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
+                if (line.vertices[j] >= 0)
+                    p.depth = std::max(p.depth, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
             p.depth += lift;
             p.colour = line.colour;
             out.push_back(p);
@@ -192,7 +193,8 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
             }
         }
     }
-    std::stable_sort(out.begin(), out.end(), [](const ViewPrimitive& a, const ViewPrimitive& b) { return a.depth < b.depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ViewPrimitive& a, const ViewPrimitive& b) { return a.depth < b.depth; });
     return out;
 }
 

@@ -26,17 +26,17 @@ struct WaterPlane {
 
 struct HullLine {
     std::vector<Vec3> points;
-    std::vector<int> vertices;   // the mesh vertex at each point, -1 where there is none
+    std::vector<int> vertices;  // the mesh vertex at each point, -1 where there is none
     Colour colour = 0;
 };
 
 struct HullScene {
-    Mesh mesh;                        // metres, the hull's axes
-    int deckPanel = -1;               // the mesh's deck cap, which the view leaves open
-    std::vector<HullLine> lines;      // every line, on both sides
+    Mesh mesh;                    // metres, the hull's axes
+    int deckPanel = -1;           // the mesh's deck cap, which the view leaves open
+    std::vector<HullLine> lines;  // every line, on both sides
     std::optional<WaterPlane> water;
-    Vec3 centre = Vec3::Zero();       // of the hull's bounding box
-    double radius = 1;                // half its diagonal
+    Vec3 centre = Vec3::Zero();  // of the hull's bounding box
+    double radius = 1;           // half its diagonal
 };
 
 // Throws BravikError as BuildHullMesh does.
@@ -45,9 +45,9 @@ HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water = s
 enum class ViewPreset { profile, plan, bodyPlan, perspective };
 
 struct ViewCamera {
-    double yaw = -60;         // degrees about the vertical; -90 looks at the starboard side, bow to the right
-    double pitch = 25;        // degrees above the horizontal
-    double zoom = 1;          // 1 shows the whole hull
+    double yaw = -60;   // degrees about the vertical; -90 looks at the starboard side, bow to the right
+    double pitch = 25;  // degrees above the horizontal
+    double zoom = 1;    // 1 shows the whole hull
     bool perspective = true;
 };
 
@@ -60,7 +60,7 @@ struct ViewPrimitive {
     int corners = 3;
     Colour colour = 0;
     double alpha = 1;
-    double depth = 0;   // larger is nearer the eye
+    double depth = 0;  // larger is nearer the eye
 };
 
 // The scene as seen by `camera` in a width × height picture, back to front.

@@ -20,13 +20,13 @@ namespace bravik {
 using Vec3 = Eigen::Vector3d;
 
 struct MeshPanel {
-    std::string name;    // "bottom", "plank 1", "transom", ...
-    Colour colour = 0;   // red + 256·green + 65536·blue
+    std::string name;   // "bottom", "plank 1", "transom", ...
+    Colour colour = 0;  // red + 256·green + 65536·blue
 };
 
 struct MeshTriangle {
     std::array<std::uint32_t, 3> v{};
-    std::uint16_t panel = 0;   // index into Mesh::panels
+    std::uint16_t panel = 0;  // index into Mesh::panels
 };
 
 struct Mesh {

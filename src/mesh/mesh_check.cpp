@@ -20,8 +20,10 @@ std::string MeshCheck::Problem() const {
     auto n = [](std::size_t v) { return std::to_string(v); };
     if (nonFiniteVertices) return "the model has " + n(nonFiniteVertices) + " points that are not numbers";
     if (openEdges) return "the model is not closed: " + n(openEdges) + " edges belong to one triangle only";
-    if (overusedEdges) return "the model is not a simple solid: " + n(overusedEdges) + " edges are shared by more than two triangles";
-    if (misorientedEdges) return "the model's triangles do not all face the same way: " + n(misorientedEdges) + " edges disagree";
+    if (overusedEdges)
+        return "the model is not a simple solid: " + n(overusedEdges) + " edges are shared by more than two triangles";
+    if (misorientedEdges)
+        return "the model's triangles do not all face the same way: " + n(misorientedEdges) + " edges disagree";
     if (degenerateTriangles) return "the model has " + n(degenerateTriangles) + " triangles of zero area";
     if (!(volume > 0)) return "the model encloses no volume: its triangles face inward";
     return {};
@@ -42,11 +44,14 @@ MeshCheck CheckMesh(const Mesh& m) {
         const auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
         const auto it = directed.find(EdgeKey(b, a));
         const int backward = it == directed.end() ? 0 : it->second;
-        if (a > b && backward > 0) continue;   // the pair is counted once, from its smaller end
+        if (a > b && backward > 0) continue;  // the pair is counted once, from its smaller end
         const int uses = forward + backward;
-        if (uses == 1) ++c.openEdges;
-        else if (uses > 2) ++c.overusedEdges;
-        else if (forward != backward) ++c.misorientedEdges;
+        if (uses == 1)
+            ++c.openEdges;
+        else if (uses > 2)
+            ++c.overusedEdges;
+        else if (forward != backward)
+            ++c.misorientedEdges;
     }
     c.volume = MeshVolume(m);
     return c;

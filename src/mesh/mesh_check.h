@@ -13,12 +13,12 @@
 namespace bravik {
 
 struct MeshCheck {
-    std::size_t openEdges = 0;           // used by one triangle only
-    std::size_t misorientedEdges = 0;    // two triangles running the same way along them
-    std::size_t overusedEdges = 0;       // shared by more than two triangles
-    std::size_t degenerateTriangles = 0; // zero area, or a corner used twice
+    std::size_t openEdges = 0;            // used by one triangle only
+    std::size_t misorientedEdges = 0;     // two triangles running the same way along them
+    std::size_t overusedEdges = 0;        // shared by more than two triangles
+    std::size_t degenerateTriangles = 0;  // zero area, or a corner used twice
     std::size_t nonFiniteVertices = 0;
-    double volume = 0;                   // enclosed volume, cube of the mesh's unit
+    double volume = 0;  // enclosed volume, cube of the mesh's unit
 
     bool Sound() const;
     // "" when sound, else one sentence naming what is wrong.

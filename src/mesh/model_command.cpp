@@ -16,7 +16,7 @@ constexpr const char* kFailureTitle = " - Saving 3D model";
 
 struct FormatEntry {
     ModelFormat format;
-    const char* filter;   // "Description|*.ext"
+    const char* filter;  // "Description|*.ext"
     const char* extension;
 };
 constexpr std::array<FormatEntry, 3> kFormats = {{

@@ -19,7 +19,7 @@ std::optional<ModelFormat> ModelFormatNamed(std::string_view name);
 
 struct ModelReport {
     std::size_t triangles = 0;
-    double volume = 0;   // enclosed volume of the model, mm³ (the material, for a shell)
+    double volume = 0;  // enclosed volume of the model, mm³ (the material, for a shell)
 };
 
 ModelReport WriteHullModel(const HullDesign& d, ModelFormat format, const ModelOptions& o, const std::string& path);

@@ -120,17 +120,22 @@ std::string GlbBytes(const Mesh& m) {
             }
         }
         if (corners == 0) continue;
-        const auto posView = view(positions, 34962);   // ARRAY_BUFFER
-        const auto idxView = view(indices, 34963);     // ELEMENT_ARRAY_BUFFER
-        accessors.push_back({{"bufferView", posView}, {"componentType", 5126}, {"count", count}, {"type", "VEC3"},
-                             {"min", lo}, {"max", hi}});
+        const auto posView = view(positions, 34962);  // ARRAY_BUFFER
+        const auto idxView = view(indices, 34963);    // ELEMENT_ARRAY_BUFFER
+        accessors.push_back({{"bufferView", posView},
+                             {"componentType", 5126},
+                             {"count", count},
+                             {"type", "VEC3"},
+                             {"min", lo},
+                             {"max", hi}});
         accessors.push_back({{"bufferView", idxView}, {"componentType", 5125}, {"count", corners}, {"type", "SCALAR"}});
         const Colour c = m.panels[p].colour;
-        materials.push_back({{"name", m.panels[p].name},
-                             {"pbrMetallicRoughness",
-                              {{"baseColorFactor", {linear(c & 255), linear((c >> 8) & 255), linear((c >> 16) & 255), 1.0}},
-                               {"metallicFactor", 0.0},
-                               {"roughnessFactor", 0.8}}}});
+        materials.push_back(
+            {{"name", m.panels[p].name},
+             {"pbrMetallicRoughness",
+              {{"baseColorFactor", {linear(c & 255), linear((c >> 8) & 255), linear((c >> 16) & 255), 1.0}},
+               {"metallicFactor", 0.0},
+               {"roughnessFactor", 0.8}}}});
         json primitive;
         primitive["attributes"] = {{"POSITION", accessors.size() - 2}};
         primitive["indices"] = accessors.size() - 1;
@@ -155,14 +160,14 @@ std::string GlbBytes(const Mesh& m) {
     std::string text = doc.dump();
     while (text.size() % 4) text.push_back(' ');
     std::string out;
-    Put(out, std::uint32_t{0x46546C67});   // "glTF"
+    Put(out, std::uint32_t{0x46546C67});  // "glTF"
     Put(out, std::uint32_t{2});
     Put(out, static_cast<std::uint32_t>(12 + 8 + text.size() + 8 + bin.size()));
     Put(out, static_cast<std::uint32_t>(text.size()));
-    Put(out, std::uint32_t{0x4E4F534A});   // "JSON"
+    Put(out, std::uint32_t{0x4E4F534A});  // "JSON"
     out += text;
     Put(out, static_cast<std::uint32_t>(bin.size()));
-    Put(out, std::uint32_t{0x004E4942});   // "BIN\0"
+    Put(out, std::uint32_t{0x004E4942});  // "BIN\0"
     out += bin;
     return out;
 }

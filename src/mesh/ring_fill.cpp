@@ -39,7 +39,7 @@ void ClipEars(MeshWelder& w, std::vector<std::uint32_t> r, int panel, int uAxis,
         for (std::size_t i = 0; i < n; ++i) {
             const P2 a = at(r[(i + n - 1) % n]), b = at(r[i]), c = at(r[(i + 1) % n]);
             const double cr = sign * Cross(a, b, c);
-            if (cr <= eps) continue;   // reflex, or straight: not an ear
+            if (cr <= eps) continue;  // reflex, or straight: not an ear
             bool blocked = false;
             for (std::size_t j = 0; j < n && !blocked; ++j) {
                 if (j == i || j == (i + 1) % n || j == (i + n - 1) % n) continue;

@@ -74,7 +74,7 @@ Mesh ShellMesh(const Mesh& solid, int deckPanel, double thickness) {
     for (const MeshTriangle& t : skin) {
         const auto& [a, b, c] = t.v;
         w.Triangle(outer[a], outer[b], outer[c], t.panel);
-        w.Triangle(inner[a], inner[c], inner[b], t.panel);   // facing into the hollow
+        w.Triangle(inner[a], inner[c], inner[b], t.panel);  // facing into the hollow
         for (int j = 0; j < 3; ++j) edges.insert(EdgeKey(t.v[j], t.v[(j + 1) % 3]));
     }
     // The rim: one quad for every edge of the skin's open sheer.

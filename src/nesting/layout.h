@@ -6,21 +6,21 @@
 
 #include <vector>
 
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 #include "nesting/nest_part.h"
 
 namespace bravik {
 
 struct Blank {
-    double thickness = 0;   // mm
+    double thickness = 0;  // mm
     int sheets = 1;
-    double length = 0;      // mm: the sheets joined end to end
+    double length = 0;  // mm: the sheets joined end to end
 };
 
 struct Placement {
-    int part = 0;           // index into the parts list
-    int blank = 0;          // index into Layout::blanks
-    bool turned = false;    // turned by 180°
+    int part = 0;         // index into the parts list
+    int blank = 0;        // index into Layout::blanks
+    bool turned = false;  // turned by 180°
     Point2 offset;
 };
 

@@ -151,8 +151,8 @@ void CheckLayout(const std::vector<NestPart>& parts, const Layout& layout, const
                 Fault(names + " overlap.");
             const double distance = OutlineDistance(placed[i], placed[j]);
             if (distance < gap)
-                Fault(names + " are " + Number(distance) + " mm apart, closer than the saw gap of " + Number(stock.gap) +
-                      " mm.");
+                Fault(names + " are " + Number(distance) + " mm apart, closer than the saw gap of " +
+                      Number(stock.gap) + " mm.");
         }
     }
 }

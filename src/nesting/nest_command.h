@@ -18,15 +18,15 @@ namespace bravik {
 struct NestRequest {
     StockSettings stock;
     PartsChoice parts;
-    std::string dxfPath;        // empty: no DXF file
-    std::string svgPath;        // empty: no picture
+    std::string dxfPath;  // empty: no DXF file
+    std::string svgPath;  // empty: no picture
 };
 
 struct NestResult {
     std::vector<NestPart> parts;
     Layout layout;
     NestingSummary summary;
-    std::vector<std::string> lines;   // the summary as text
+    std::vector<std::string> lines;  // the summary as text
 };
 
 // Develops every panel on the way (the record's development tables hold the

@@ -80,15 +80,15 @@ libnest2d::Item MakeItem(const std::vector<Vertex>& outline, double grow, bool c
         for (const Path& p : grown) shape.Contour.insert(shape.Contour.end(), p.begin(), p.end());
         shape = libnest2d::sl::convexHull(shape);
     }
-    if (Orientation(shape.Contour)) ReversePath(shape.Contour);   // the library wants clockwise
-    if (shape.Contour.front() != shape.Contour.back()) shape.Contour.push_back(shape.Contour.front());   // and closed
+    if (Orientation(shape.Contour)) ReversePath(shape.Contour);  // the library wants clockwise
+    if (shape.Contour.front() != shape.Contour.back()) shape.Contour.push_back(shape.Contour.front());  // and closed
     return libnest2d::Item(shape);
 }
 
 }  // namespace
 
-std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, double binLength, double binWidth, double gap,
-                                         Placer placer) {
+std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, double binLength, double binWidth,
+                                         double gap, Placer placer) {
     using namespace libnest2d;
     const double grow = gap / 2;
     const double shift = grow + kSlackMm;
@@ -112,17 +112,18 @@ std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, doubl
         // blank can be cut back to as few sheets as possible.
         const double binX = static_cast<double>(bin.width()), binY = static_cast<double>(bin.height());
         auto pileRight = std::make_shared<double>(0.0);
-        cfg.placer_config.before_packing = [pileRight](const nfp::Shapes<PolygonImpl>& pile, const auto&,
-                                                       const auto&) {
+        cfg.placer_config.before_packing = [pileRight](const nfp::Shapes<PolygonImpl>& pile, const auto&, const auto&) {
             *pileRight = pile.empty() ? 0.0 : static_cast<double>(getX(sl::boundingBox(pile).maxCorner()));
         };
         // A place outside the bin scores worse than any inside it.
         cfg.placer_config.object_function = [pileRight, binX, binY](const Item& item) {
             const auto box = item.boundingBox();
-            const double minX = static_cast<double>(getX(box.minCorner())), minY = static_cast<double>(getY(box.minCorner()));
-            const double maxX = static_cast<double>(getX(box.maxCorner())), maxY = static_cast<double>(getY(box.maxCorner()));
-            const double outside = std::max(0.0, -minX) + std::max(0.0, -minY) + std::max(0.0, maxX - binX) +
-                                   std::max(0.0, maxY - binY);
+            const double minX = static_cast<double>(getX(box.minCorner())),
+                         minY = static_cast<double>(getY(box.minCorner()));
+            const double maxX = static_cast<double>(getX(box.maxCorner())),
+                         maxY = static_cast<double>(getY(box.maxCorner()));
+            const double outside =
+                std::max(0.0, -minX) + std::max(0.0, -minY) + std::max(0.0, maxX - binX) + std::max(0.0, maxY - binY);
             const double right = std::max(*pileRight, maxX);
             return right / binX + 0.2 * maxY / binY + 0.05 * minX / binX + (outside > 0 ? 10 + outside / binY : 0.0);
         };

@@ -12,26 +12,26 @@ struct Vertex {
 };
 
 enum class Placer {
-    NoFitPolygon,   // no-fit polygons of the convex hulls, tries 0° and 180°
-    BottomLeft,     // slides each outline down and left against the others
+    NoFitPolygon,  // no-fit polygons of the convex hulls, tries 0° and 180°
+    BottomLeft,    // slides each outline down and left against the others
 };
 
 struct Piece {
-    std::vector<Vertex> outline;   // closed, last point not repeated
-    bool startTurned = false;      // turned by 180° before it is placed
+    std::vector<Vertex> outline;  // closed, last point not repeated
+    bool startTurned = false;     // turned by 180° before it is placed
 };
 
 struct PiecePlace {
     int bin = 0;
-    bool turned = false;           // turned by 180° about the outline's origin
-    double x = 0, y = 0;           // then moved by this
+    bool turned = false;  // turned by 180° about the outline's origin
+    double x = 0, y = 0;  // then moved by this
 };
 
 // Places the pieces in as few bins of binLength × binWidth as the library
 // finds, every piece kept `gap` from the others and allowed to touch the
 // bin's edges. Returns one place per piece, or nothing when a piece did not
 // fit. Throws BravikError when the library turns a piece by another angle.
-std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, double binLength, double binWidth, double gap,
-                                         Placer placer);
+std::vector<PiecePlace> PlaceWithLibrary(const std::vector<Piece>& pieces, double binLength, double binWidth,
+                                         double gap, Placer placer);
 
 }  // namespace bravik::nest2d

@@ -58,7 +58,7 @@ NestPart Mirrored(const NestPart& port) {
         for (Point2& p : pts) p.y = -p.y;
     };
     flip(s.outline);
-    std::reverse(s.outline.begin(), s.outline.end());   // keeps the outline's turning sense
+    std::reverse(s.outline.begin(), s.outline.end());  // keeps the outline's turning sense
     for (PartEdge& e : s.edges) flip(e.points);
     Normalise(s);
     return s;
@@ -138,8 +138,7 @@ std::vector<NestPart> CollectNestParts(HullDesign& d, const PartsChoice& choice)
     if (choice.decks != DeckChoice::None) {
         for (int j = firstDeck; j <= lastDeck; ++j) {
             addPair(PanelPart("deck " + std::to_string(j), deckThickness,
-                              DevelopedOutline(DevelopDeck(80, j, d.X, d.Y, d.Z)),
-                              "centre line", "outer edge"));
+                              DevelopedOutline(DevelopDeck(80, j, d.X, d.Y, d.Z)), "centre line", "outer edge"));
         }
     }
 

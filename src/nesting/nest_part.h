@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/hull_design.h"
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 
 namespace bravik {
 
@@ -19,16 +19,16 @@ const char* PartSideName(PartSide side);
 // A line on a part along which a builder measures, from its first point:
 // a plank's edges from the aft end, a plate's sides from the keel.
 struct PartEdge {
-    std::string name;                 // "lower edge", "upper edge", "port side", ...
-    std::vector<Point2> points;       // mm, part coordinates
+    std::string name;            // "lower edge", "upper edge", "port side", ...
+    std::vector<Point2> points;  // mm, part coordinates
 };
 
 struct NestPart {
-    std::string name;                 // as the development DXF labels it: p00, deck 1, transom, bow
+    std::string name;  // as the development DXF labels it: p00, deck 1, transom, bow
     PartSide side = PartSide::Whole;
-    double thickness = 0;             // mm
-    std::vector<Point2> outline;      // mm, closed (last point not repeated); min x = min y = 0
-    std::vector<PartEdge> edges;      // where joints crossing the part are measured
+    double thickness = 0;         // mm
+    std::vector<Point2> outline;  // mm, closed (last point not repeated); min x = min y = 0
+    std::vector<PartEdge> edges;  // where joints crossing the part are measured
 };
 
 // Which half decks are cut: none, only the one at the sheer, or one at every
@@ -37,8 +37,8 @@ struct NestPart {
 enum class DeckChoice { None, Sheer, All };
 
 struct PartsChoice {
-    bool sidesDefined = true;         // false while only the bottom is defined
-    bool lapStrake = false;           // planks cut to the lap-strake cut shape
+    bool sidesDefined = true;  // false while only the bottom is defined
+    bool lapStrake = false;    // planks cut to the lap-strake cut shape
     DeckChoice decks = DeckChoice::None;
 };
 

@@ -62,7 +62,8 @@ NestingDrawing DrawLayout(const std::vector<NestPart>& parts, const Layout& layo
         const Blank& blank = layout.blanks[b];
         const Point2 o = BlankOrigin(layout, stock, b);
         drawing.lines.push_back(
-            {kSheetLayer, 7, Closed({{o.x, o.y}, {o.x + blank.length, o.y}, {o.x + blank.length, o.y + W}, {o.x, o.y + W}})});
+            {kSheetLayer, 7,
+             Closed({{o.x, o.y}, {o.x + blank.length, o.y}, {o.x + blank.length, o.y + W}, {o.x, o.y + W}})});
         for (double x : JointPositions(stock, blank.thickness, blank.sheets))
             drawing.lines.push_back({kSheetLayer, 1, {{o.x + x, o.y}, {o.x + x, o.y + W}}});
         const double q = W * 0.05;

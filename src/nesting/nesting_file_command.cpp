@@ -36,8 +36,8 @@ NestingDrawing NestedDrawing(HullDesign& d, const NestRequest& request) {
 bool SaveNestingDrawing(Application& app, Ui& ui, Dialogs& dialogs, const std::function<NestingDrawing()>& build) {
     HullDesign& d = app.design;
     const FileDialogRequest request{
-        std::string(kProgramName) +
-            app.Text(" - Enregistrer l'imbrication sur feuilles en fichier DXF", " - Save nesting on sheets as DXF file"),
+        std::string(kProgramName) + app.Text(" - Enregistrer l'imbrication sur feuilles en fichier DXF",
+                                             " - Save nesting on sheets as DXF file"),
         app.Text("Imbrication (*_NEST.DXF)|*.DXF", "Nesting (*_NEST.DXF)|*.DXF"), "",
         ExportFileBase(d.hullName) + "_NEST.DXF"};
     return SaveExportFile(ui, dialogs, request, kFailureTitle,

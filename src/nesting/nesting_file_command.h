@@ -22,7 +22,7 @@ namespace bravik {
 struct NestingSettings {
     StockSettings stock;
     DeckChoice decks = DeckChoice::None;
-    std::optional<bool> lapStrake;   // unset: as the thickness and overlap screen chose
+    std::optional<bool> lapStrake;  // unset: as the thickness and overlap screen chose
 };
 
 // Shows the thickness and overlap screen modally; its exit choice gives

@@ -105,26 +105,29 @@ std::vector<std::string> SummaryLines(const std::vector<NestPart>& parts, const 
         if (fr) std::replace(text.begin(), text.end(), '.', ',');
         return text;
     };
-    auto Sheets = [&T](int n) { return std::to_string(n) + (n == 1 ? T(" feuille", " sheet") : T(" feuilles", " sheets")); };
+    auto Sheets = [&T](int n) {
+        return std::to_string(n) + (n == 1 ? T(" feuille", " sheet") : T(" feuilles", " sheets"));
+    };
 
     std::vector<std::string> lines;
-    const std::string joint = stock.joint == JointKind::Scarf ? T("entures ", "scarf joints ") + Mm(stock.scarfRatio) + ":1"
-                                                              : T("couvre-joints", "butt straps");
+    const std::string joint = stock.joint == JointKind::Scarf
+                                  ? T("entures ", "scarf joints ") + Mm(stock.scarfRatio) + ":1"
+                                  : T("couvre-joints", "butt straps");
     lines.push_back(T("Feuilles ", "Sheets ") + Mm(stock.sheetLength) + " x " + Mm(stock.sheetWidth) + " mm, " + joint +
                     T(", trait de scie ", ", saw gap ") + Mm(stock.gap) + " mm" + colon + " " + Sheets(summary.sheets));
     for (const ThicknessSummary& t : summary.thicknesses) {
         lines.push_back(Mm(t.thickness) + " mm" + colon + " " + Sheets(t.sheets) + T(" en ", " in ") +
                         std::to_string(t.blanks) +
                         (t.blanks == 1 ? T(" panneau abouté", " blank") : T(" panneaux aboutés", " blanks")) +
-                        T(", surface utilisée ", ", area used ") + Percent(t.usedPercent) + T(" % (au moins ", " % (at least ") +
-                        Sheets(t.lowerBound) +
+                        T(", surface utilisée ", ", area used ") + Percent(t.usedPercent) +
+                        T(" % (au moins ", " % (at least ") + Sheets(t.lowerBound) +
                         T(" ; un panneau par paire de pièces en prend ", "; a blank per pair of parts takes ") +
                         std::to_string(t.withoutNesting) + ")");
         for (int b = 0; b < static_cast<int>(layout.blanks.size()); ++b) {
             const Blank& blank = layout.blanks[b];
             if (blank.thickness != t.thickness) continue;
-            std::string line = T("  panneau ", "  blank ") + std::to_string(b + 1) + colon + " " + Sheets(blank.sheets) +
-                               ", " + Mm(blank.length) + " mm";
+            std::string line = T("  panneau ", "  blank ") + std::to_string(b + 1) + colon + " " +
+                               Sheets(blank.sheets) + ", " + Mm(blank.length) + " mm";
             const std::vector<double> joints = JointPositions(stock, blank.thickness, blank.sheets);
             for (std::size_t j = 0; j < joints.size(); ++j)
                 line += (j == 0 ? T(" ; joints à ", "; joints at ") : std::string(", ")) + Mm(joints[j]);
@@ -136,15 +139,17 @@ std::vector<std::string> SummaryLines(const std::vector<NestPart>& parts, const 
         }
     }
     if (!summary.crossings.empty())
-        lines.push_back(T("Joints traversant les pièces, le long de chaque bord depuis l'arrière (sur une plaque depuis la "
-                          "quille) :",
-                          "Joints across parts, along each edge from the aft end (on a plate from the keel):"));
+        lines.push_back(
+            T("Joints traversant les pièces, le long de chaque bord depuis l'arrière (sur une plaque depuis la "
+              "quille) :",
+              "Joints across parts, along each edge from the aft end (on a plate from the keel):"));
     for (const JointCrossing& c : summary.crossings) {
         const Placement& at = layout.placements[c.placement];
         std::string line = "  " + PartLabelIn(parts[at.part], language) + T(" (panneau ", " (blank ") +
                            std::to_string(at.blank + 1) + ", joint " + std::to_string(c.joint) + ")" + colon;
         for (std::size_t m = 0; m < c.marks.size(); ++m)
-            line += (m == 0 ? " " : ", ") + EdgeNameIn(c.marks[m].edge, language) + " " + Mm(c.marks[m].distance) + " mm";
+            line +=
+                (m == 0 ? " " : ", ") + EdgeNameIn(c.marks[m].edge, language) + " " + Mm(c.marks[m].distance) + " mm";
         lines.push_back(line);
     }
     return lines;

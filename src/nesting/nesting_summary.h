@@ -16,30 +16,30 @@
 namespace bravik {
 
 struct ThicknessSummary {
-    double thickness = 0;       // mm
-    int sheets = 0;             // sheets to buy
+    double thickness = 0;  // mm
+    int sheets = 0;        // sheets to buy
     int blanks = 0;
-    int lowerBound = 0;         // ceil(part area / sheet area)
-    int withoutNesting = 0;     // sheets when each pair of parts (each plate) has its own blank
-    double partArea = 0;        // mm²
-    double usedPercent = 0;     // part area over the area of the sheets bought
+    int lowerBound = 0;      // ceil(part area / sheet area)
+    int withoutNesting = 0;  // sheets when each pair of parts (each plate) has its own blank
+    double partArea = 0;     // mm²
+    double usedPercent = 0;  // part area over the area of the sheets bought
 };
 
 struct EdgeMark {
-    std::string edge;           // "lower edge", ...
-    double distance = 0;        // mm along the edge from its first point
+    std::string edge;     // "lower edge", ...
+    double distance = 0;  // mm along the edge from its first point
 };
 
 struct JointCrossing {
-    int placement = 0;          // index into Layout::placements
-    int joint = 0;              // 1 for the blank's first joint
-    double jointX = 0;          // mm from the blank's aft end
+    int placement = 0;  // index into Layout::placements
+    int joint = 0;      // 1 for the blank's first joint
+    double jointX = 0;  // mm from the blank's aft end
     std::vector<EdgeMark> marks;
 };
 
 struct NestingSummary {
-    std::vector<ThicknessSummary> thicknesses;   // thinnest first
-    std::vector<JointCrossing> crossings;        // blank by blank, joint by joint
+    std::vector<ThicknessSummary> thicknesses;  // thinnest first
+    std::vector<JointCrossing> crossings;       // blank by blank, joint by joint
     int sheets = 0;
 };
 

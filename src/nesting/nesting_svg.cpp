@@ -34,7 +34,7 @@ std::string NestingSvg(const NestingDrawing& drawing) {
     if (minX > maxX) minX = minY = 0, maxX = maxY = 1;
     const double margin = 0.02 * std::max(maxX - minX, maxY - minY);
     const double width = maxX - minX + 2 * margin, height = maxY - minY + 2 * margin;
-    const double widthTwips = 14400;   // ten inches
+    const double widthTwips = 14400;  // ten inches
     SvgSurface svg(widthTwips, widthTwips * height / width);
     // y upwards, as in the DXF file.
     svg.SetScale(minX - margin, maxY + margin, width, -height);

@@ -25,7 +25,8 @@ void ValidateStock(const StockSettings& stock) {
         throw BravikError("Sheet size " + Mm(stock.sheetLength) + " x " + Mm(stock.sheetWidth) +
                           " mm cannot be used: each side must be 100 to 20000 mm.");
     if (!Finite(stock.gap) || stock.gap < 0 || stock.gap > stock.sheetWidth / 4)
-        throw BravikError("Saw gap " + Mm(stock.gap) + " mm cannot be used: it must be 0 to a quarter of the sheet width.");
+        throw BravikError("Saw gap " + Mm(stock.gap) +
+                          " mm cannot be used: it must be 0 to a quarter of the sheet width.");
     if (stock.joint == JointKind::Scarf && (!Finite(stock.scarfRatio) || stock.scarfRatio < 1 || stock.scarfRatio > 50))
         throw BravikError("Scarf ratio " + Mm(stock.scarfRatio) + " cannot be used: it must be 1 to 50.");
 }

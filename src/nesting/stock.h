@@ -11,9 +11,9 @@ namespace bravik {
 enum class JointKind { Scarf, Butt };
 
 struct StockSettings {
-    double sheetLength = 2440;   // along the grain
+    double sheetLength = 2440;  // along the grain
     double sheetWidth = 1220;
-    double gap = 6;              // saw gap kept between parts
+    double gap = 6;  // saw gap kept between parts
     JointKind joint = JointKind::Scarf;
     double scarfRatio = 8;
 };

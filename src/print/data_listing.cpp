@@ -99,8 +99,8 @@ void PrintDataListing(const Application& app, Printer& p) {
     p.PrintLine();
     Blank(p);
 
-    Labelled(p, app.Text("----------  inclinaisons / horizontal des bordés ",
-                         "----------  Planks inclination / vertical"));
+    Labelled(
+        p, app.Text("----------  inclinaisons / horizontal des bordés ", "----------  Planks inclination / vertical"));
     p.PrintLine();
     Labelled(p, app.Text("Fond  ", "Bottom "));
     Value(p, 0, FormatNumber(d.plankAngle(0), kInclination) + " deg. ");

@@ -81,8 +81,8 @@ std::string OfText(const Application& app, int n, int of) {
 
 // One page of one part: the label, the tile frame, the crosses, the check
 // square and the outline.
-void TemplatePage(const Application& app, Printer& p, const TemplateShape& shape, const TemplateTiling& t,
-                  int row, int column, const std::vector<std::pair<Point2, Point2>>& segments) {
+void TemplatePage(const Application& app, Printer& p, const TemplateShape& shape, const TemplateTiling& t, int row,
+                  int column, const std::vector<std::pair<Point2, Point2>>& segments) {
     p.SetForeColour(kBlack);
     p.SetDrawStyle(LineStyle::Solid);
     p.MoveTo(t.tileLeft, kTemplateMargin);
@@ -148,7 +148,8 @@ void PageMap(const Application& app, Printer& p, const std::vector<TemplateShape
                 last = page;
             }
         p.MoveTo(kTemplateMargin, y);
-        p.Print(shapes[s].name + "   " + app.Text("pages", "pages") + PrintedNumber(first) + " -" + PrintedNumber(last));
+        p.Print(shapes[s].name + "   " + app.Text("pages", "pages") + PrintedNumber(first) + " -" +
+                PrintedNumber(last));
         y = p.CurrentY();
         for (int r = 0; r < t.rows; ++r)
             for (int c = 0; c < t.columns; ++c) {
@@ -182,9 +183,9 @@ std::vector<TemplateShape> TemplateShapes(Application& app, bool planks) {
     for (int k = 0; k < panels; ++k) {
         PanelOutline outline = DevelopedOutline(DevelopPanel(d, k));
         if (lapStrake) outline = LapStrakeCutShape(d, k, outline);
-        shapes.push_back({k == 0 ? std::string(app.Text("Fond", "Bottom"))
-                                 : app.Text("Bordé", "Side plank") + PrintedNumber(k),
-                          ClosedOutline(outline), LineColour(d, k)});
+        shapes.push_back(
+            {k == 0 ? std::string(app.Text("Fond", "Bottom")) : app.Text("Bordé", "Side plank") + PrintedNumber(k),
+             ClosedOutline(outline), LineColour(d, k)});
     }
     if (planks) {
         const int top = std::min(std::clamp<int>(d.lastLine, 0, kMaxLine) + 9, 35);
@@ -197,9 +198,8 @@ std::vector<TemplateShape> TemplateShapes(Application& app, bool planks) {
     }
     // Outlines that are not finite cannot be tiled; leave them out.
     std::erase_if(shapes, [](const TemplateShape& s) {
-        return s.outline.size() < 2 || std::any_of(s.outline.begin(), s.outline.end(), [](Point2 q) {
-                   return !std::isfinite(q.x) || !std::isfinite(q.y);
-               });
+        return s.outline.size() < 2 || std::any_of(s.outline.begin(), s.outline.end(),
+                                                   [](Point2 q) { return !std::isfinite(q.x) || !std::isfinite(q.y); });
     });
     return shapes;
 }

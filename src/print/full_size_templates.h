@@ -14,18 +14,18 @@
 #include "app/application.h"
 #include "app/colour.h"
 #include "app/ui.h"
-#include "geometry/station_sections.h"   // Point2
+#include "geometry/station_sections.h"  // Point2
 #include "print/printer.h"
 
 namespace bravik {
 
 inline constexpr double kTwipsPerMetre = 1440 / 0.0254;
 inline constexpr double kTwipsPerMm = kTwipsPerMetre / 1000;
-inline constexpr double kTemplateOverlap = 10 * kTwipsPerMm;    // shared strip of neighbouring pages
-inline constexpr double kTemplateMargin = 10 * kTwipsPerMm;     // unprinted border of the paper
-inline constexpr double kTemplateLabelHeight = 400;             // label line above the tile
+inline constexpr double kTemplateOverlap = 10 * kTwipsPerMm;  // shared strip of neighbouring pages
+inline constexpr double kTemplateMargin = 10 * kTwipsPerMm;   // unprinted border of the paper
+inline constexpr double kTemplateLabelHeight = 400;           // label line above the tile
 inline constexpr double kCheckSquare = 100 * kTwipsPerMm;
-inline constexpr double kCrossArm = 5 * kTwipsPerMm;            // half the length of a cross bar
+inline constexpr double kCrossArm = 5 * kTwipsPerMm;  // half the length of a cross bar
 
 // One part to cut: a closed outline in flat metres.
 struct TemplateShape {
@@ -40,10 +40,10 @@ std::vector<TemplateShape> TemplateShapes(Application& app, bool planks);
 
 // How one part is cut into pages, in twips of paper.
 struct TemplateTiling {
-    double tileLeft = 0, tileTop = 0;        // paper position of the tile's top left corner
-    double tileWidth = 0, tileHeight = 0;    // the part of the outline one page shows
-    double stepX = 0, stepY = 0;             // tile size less the overlap
-    double shapeLeft = 0, shapeTop = 0;      // outline point (metres) at tile (0, 0)'s corner
+    double tileLeft = 0, tileTop = 0;      // paper position of the tile's top left corner
+    double tileWidth = 0, tileHeight = 0;  // the part of the outline one page shows
+    double stepX = 0, stepY = 0;           // tile size less the overlap
+    double shapeLeft = 0, shapeTop = 0;    // outline point (metres) at tile (0, 0)'s corner
     int rows = 1, columns = 1;
 
     // Paper position of an outline point on the page of tile (row, column).

@@ -130,9 +130,9 @@ void PrintLineOffsets(const Application& app, Printer& p, int j) {
 
 void PrintDevelopmentOffsets(const Application& app, Printer& p, int panel, const PanelDevelopment& dev) {
     const int N = dev.lastPoint;
-    const std::string title = panel == 0 ? app.Text("Développement du fond", "Development of bottom")
-                                         : app.Text("Développement du bordé ", "Development of plank ") +
-                                               PrintedNumber(panel);
+    const std::string title = panel == 0
+                                  ? app.Text("Développement du fond", "Development of bottom")
+                                  : app.Text("Développement du bordé ", "Development of plank ") + PrintedNumber(panel);
     p.MoveTo(0, Printer::kTopLine);
     TableHeader(p, "Bravik2005");
     p.PrintLine();

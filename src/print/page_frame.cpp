@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "drawing/dimensions.h"
 #include "app/number_pattern.h"
+#include "drawing/dimensions.h"
 #include "print/print_date.h"
 #include "print/print_scale.h"
 
@@ -20,19 +20,24 @@ struct Graduation {
 
 // Every graduation in drawing order; the bar of each stands 10 twips below
 // the one before, from 10 twips above the bar line.
-constexpr Graduation kGraduations[] = {{0.1, ".1"}, {0.2, ".2"},   {1, "1"},       {2, "2"},
-                                       {5, "5"},    {10, "10"},    {50, "50"},     {100, "100"},
+constexpr Graduation kGraduations[] = {{0.1, ".1"},  {0.2, ".2"},    {1, "1"},        {2, "2"},
+                                       {5, "5"},     {10, "10"},     {50, "50"},      {100, "100"},
                                        {500, "500"}, {1000, "1000"}, {10000, "10000"}};
 
 // Which graduations a scale shows (indices into kGraduations, half open).
 // Several ranges may apply to one scale.
 bool Shows(double s, int index) {
     switch (index) {
-        case 0: case 1: return s > 5670;
-        case 2: case 3: return s > 567;
-        case 4: case 5: return s > 56.7 && s <= 1134;
-        case 6: case 7: return s > 5.67 && s <= 113.4;
-        case 8: case 9: return s > 0.567 && s <= 11.34;
+        case 0:
+        case 1: return s > 5670;
+        case 2:
+        case 3: return s > 567;
+        case 4:
+        case 5: return s > 56.7 && s <= 1134;
+        case 6:
+        case 7: return s > 5.67 && s <= 113.4;
+        case 8:
+        case 9: return s > 0.567 && s <= 11.34;
         default: return s > 0.0567 && s <= 1.134;
     }
 }
@@ -107,9 +112,7 @@ void PageFrame(const HullDesign& d, Printer& p, Ui& ui, PageKind v) {
 
     const double right = 0.95 * p.PageWidth();
     switch (v) {
-        case PageKind::Development:
-            HorizontalAxis(p, d.printOriginY, right - 200, "X");
-            break;
+        case PageKind::Development: HorizontalAxis(p, d.printOriginY, right - 200, "X"); break;
         case PageKind::Plan:
             HorizontalAxis(p, d.printOriginY, right - 400, "X");
             VerticalAxis(p, d.printOriginY, 1.1 * maxY * d.printScaleY + 200, "Y");

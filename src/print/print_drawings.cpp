@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/number_pattern.h"
 #include "drawing/body_plan_view.h"
 #include "drawing/view_placement.h"
-#include "app/number_pattern.h"
 #include "geometry/plate_development.h"
 #include "print/offset_tables.h"
 #include "print/page_frame.h"
@@ -97,8 +97,8 @@ void PrintPlanDrawing(const HullDesign& d, Printer& p, bool planks) {
 }
 
 void PrintBodyPlanDrawing(const HullDesign& d, Printer& p, bool planks) {
-    const ViewMapping v(d.printScale, d.printScaleY, d.printScaleZ, 0.5 * p.PageWidth(), d.printOriginY,
-                        d.printOriginZ, 0);
+    const ViewMapping v(d.printScale, d.printScaleY, d.printScaleZ, 0.5 * p.PageWidth(), d.printOriginY, d.printOriginZ,
+                        0);
     p.SetDrawStyle(LineStyle::Solid);
     if (TopLine(d) + 9 <= 35) DrawStageSections(d, planks ? 1 : 0, v, p);
     p.SetForeColour(kBlack);

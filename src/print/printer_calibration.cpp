@@ -15,7 +15,8 @@ std::optional<PrinterCalibration> CalibrationFromFrame(double measuredWidthMm, d
     auto plausible = [](double measured, double nominal) {
         return std::isfinite(measured) && std::abs(measured - nominal) <= 0.1 * nominal;
     };
-    if (!plausible(measuredWidthMm, kCalibrationFrameWidthMm) || !plausible(measuredHeightMm, kCalibrationFrameHeightMm))
+    if (!plausible(measuredWidthMm, kCalibrationFrameWidthMm) ||
+        !plausible(measuredHeightMm, kCalibrationFrameHeightMm))
         return std::nullopt;
     return PrinterCalibration{current.x * kCalibrationFrameWidthMm / measuredWidthMm,
                               current.y * kCalibrationFrameHeightMm / measuredHeightMm};
@@ -42,9 +43,9 @@ CalibrationOutcome CalibrationFromTypedFrame(const Application& app, std::string
     const auto width = TypedMillimetres(widthMm), height = TypedMillimetres(heightMm);
     if (!width || !height) {
         const std::string_view bad = width ? heightMm : widthMm;
-        return {std::nullopt, "\"" + std::string(bad) +
-                                  app.Text("\" n'est pas une longueur en millimètres.",
-                                           "\" is not a length in millimetres.")};
+        return {std::nullopt,
+                "\"" + std::string(bad) +
+                    app.Text("\" n'est pas une longueur en millimètres.", "\" is not a length in millimetres.")};
     }
     if (auto found = CalibrationFromFrame(*width, *height, current)) return {found, {}};
     return {std::nullopt,

@@ -37,17 +37,17 @@ void RecordingPrinter::DrawText(double x, double y, std::string_view text, Colou
 double RecordingPrinter::TextWidthTwips(std::string_view text) const {
     double n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;   // one column per character, not per UTF-8 byte
+        if ((c & 0xC0) != 0x80) ++n;  // one column per character, not per UTF-8 byte
     return n * kColumn;
 }
 
 void RecordingPrinter::StartNewPage() {
-    Current();   // an empty page still counts
+    Current();  // an empty page still counts
     open_.emplace_back();
 }
 
 void RecordingPrinter::FinishDocument() {
-    if (open_.empty()) return;   // nothing printed: no document
+    if (open_.empty()) return;  // nothing printed: no document
     documents_.push_back(std::move(open_));
     open_.clear();
 }
@@ -60,7 +60,7 @@ std::vector<std::string> RecordingPrinter::TextLines(const PageContent& page) {
     for (auto& [y, texts] : rows) {
         std::stable_sort(texts.begin(), texts.end(), [](auto* a, auto* b) { return a->x1 < b->x1; });
         std::string line;
-        std::size_t columns = 0;   // characters in `line`, not bytes
+        std::size_t columns = 0;  // characters in `line`, not bytes
         for (const Primitive* t : texts) {
             const auto column = static_cast<std::size_t>(std::max(0L, std::lround(t->x1 / kColumn)));
             if (column > columns) {

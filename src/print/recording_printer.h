@@ -17,9 +17,9 @@ public:
     using Primitive = RecordingSurface::Primitive;
     using Kind = RecordingSurface::Kind;
 
-    static constexpr double kA4Width = 11906, kA4Height = 16838;   // twips
-    static constexpr double kColumn = 111;                          // twips per character
-    static constexpr double kLine = 230;                            // twips per text line
+    static constexpr double kA4Width = 11906, kA4Height = 16838;  // twips
+    static constexpr double kColumn = 111;                        // twips per character
+    static constexpr double kLine = 230;                          // twips per text line
 
     explicit RecordingPrinter(double widthTwips = kA4Width, double heightTwips = kA4Height)
         : width_(widthTwips), height_(heightTwips) {}

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "app/number_text.h"
+#include "app/numeric.h"
 #include "geometry/bottom.h"
 #include "geometry/midship_station.h"
-#include "app/numeric.h"
-#include "screens/return_to_board.h"
 #include "screens/absurd_lines.h"
+#include "screens/return_to_board.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
@@ -31,9 +31,9 @@ void bouchain1::SetCaptions() {
     Valider.text = a.Text("Valider", "Validation");
     titre1[0].text = a.Text("Définition du fond et du premier bouchain dans les 3 dimensions X,Y,Z.",
                             "Bottom and first chine definition in 3 dimensions X,Y,Z.");
-    titre1[1].text = a.Text(
-        "Définition des axes:  Origine=tableau,   X=longitudinal vers l'avant,   Y=transversal,  Z=vers le haut",
-        "Axis definition :  Origin=transom,   X=longitudinal toward stem,   Y=transverse,  Z=upward");
+    titre1[1].text =
+        a.Text("Définition des axes:  Origine=tableau,   X=longitudinal vers l'avant,   Y=transversal,  Z=vers le haut",
+               "Axis definition :  Origin=transom,   X=longitudinal toward stem,   Y=transverse,  Z=upward");
     titre1[2].text = a.Text("Plan X-Y", "X-Y horizontal plane");
     titre1[3].text = a.Text("Plan X-Z", "X-Z vertical plane");
 

@@ -10,8 +10,8 @@
 #include "app/application.h"
 #include "app/control.h"
 #include "app/ui.h"
-#include "drawing/dessin.h"
 #include "app/window_placement.h"
+#include "drawing/dessin.h"
 
 namespace bravik {
 
@@ -28,10 +28,10 @@ public:
     std::string refusal;
     void Form_Deactivate();
 
-    Control form;                       // caption and placement of the window
-    std::array<Control, 7> Text1;       // plan view: length, beam position, half beams, powers
+    Control form;                  // caption and placement of the window
+    std::array<Control, 7> Text1;  // plan view: length, beam position, half beams, powers
     std::array<Control, 7> Label1;
-    std::array<Control, 8> Text2;       // profile and angles
+    std::array<Control, 8> Text2;  // profile and angles
     std::array<Control, 8> Label2;
     std::array<Control, 4> titre1;
     Control Valider;
@@ -42,7 +42,7 @@ private:
     Application& app_;
     dessin& board_;
     Ui& ui_;
-    bool hidingItself_ = false;   // set while an accepted validation hides the screen
+    bool hidingItself_ = false;  // set while an accepted validation hides the screen
 };
 
 }  // namespace bravik

@@ -5,8 +5,8 @@
 
 #include "app/number_text.h"
 #include "geometry/upper_chines.h"
-#include "screens/return_to_board.h"
 #include "screens/absurd_lines.h"
+#include "screens/return_to_board.h"
 #include "screens/screen_box.h"
 
 namespace bravik {
@@ -49,9 +49,12 @@ void bouchain2::Form_Activate() {
     HullDesign& d = app_.design;
     SetCaptions();
 
-    if (d.lastLine >= 6) OptShear_Click(4);
-    else if (d.lastLine > 1) OptShear_Click(d.lastLine - 2);
-    else OptShear_Click(0);
+    if (d.lastLine >= 6)
+        OptShear_Click(4);
+    else if (d.lastLine > 1)
+        OptShear_Click(d.lastLine - 2);
+    else
+        OptShear_Click(0);
 
     // The first line at which each plate turns in selects its option.
     const auto selectTurn = [&](const LineIntArray& turn, std::array<Control, kRows>& options,

@@ -10,14 +10,14 @@
 #include "app/application.h"
 #include "app/control.h"
 #include "app/ui.h"
-#include "drawing/dessin.h"
 #include "app/window_placement.h"
+#include "drawing/dessin.h"
 
 namespace bravik {
 
 class bouchain2 {
 public:
-    static constexpr int kRows = 5;   // row k edits line k + 2 and plank k + 1
+    static constexpr int kRows = 5;  // row k edits line k + 2 and plank k + 1
 
     bouchain2(Application& app, dessin& board, Ui& ui);
 
@@ -32,15 +32,15 @@ public:
     // lines left the hull's envelope); empty otherwise.
     std::string refusal;
 
-    Control form;                        // caption and placement of the window
+    Control form;  // caption and placement of the window
     std::array<Control, 1> titre1;
-    std::array<Control, 8> Label1;       // column headings 1..7
-    std::array<Control, kRows> plank;    // row frames
-    std::array<Control, kRows> Label2;   // "Plank 1" ...
-    std::array<Control, kRows> Text1;    // height aft: heightAft(k + 2)
-    std::array<Control, kRows> Text2;    // height at max beam: heightAtMaxBeam(k + 2)
-    std::array<Control, kRows> Text3;    // height forward: heightFwd(k + 2)
-    std::array<Control, kRows> Text4;    // inclination: plankAngle(k + 1)
+    std::array<Control, 8> Label1;      // column headings 1..7
+    std::array<Control, kRows> plank;   // row frames
+    std::array<Control, kRows> Label2;  // "Plank 1" ...
+    std::array<Control, kRows> Text1;   // height aft: heightAft(k + 2)
+    std::array<Control, kRows> Text2;   // height at max beam: heightAtMaxBeam(k + 2)
+    std::array<Control, kRows> Text3;   // height forward: heightFwd(k + 2)
+    std::array<Control, kRows> Text4;   // inclination: plankAngle(k + 1)
     std::array<Control, kRows> OptShear;
     std::array<Control, kRows> OptTableau;
     std::array<Control, kRows> OptMarotte;
@@ -56,7 +56,7 @@ private:
     Application& app_;
     dessin& board_;
     Ui& ui_;
-    bool hidingItself_ = false;   // set while an accepted validation hides the screen
+    bool hidingItself_ = false;  // set while an accepted validation hides the screen
 };
 
 }  // namespace bravik

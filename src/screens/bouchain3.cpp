@@ -29,13 +29,13 @@ bouchain3::bouchain3(Application& app, dessin& board, Ui& ui) : app_(app), board
 void bouchain3::SetCaptions() {
     const Application& a = app_;
     form.text = a.Text("Bordage automatique", "Automatic planking");
-    Label0[0].text =
-        a.Text("Cet écran vous permez de disposer automatiquement de 2 à 20 bordés latéraux.\n"
-               "Les bordés seront répartis uniformement entre le bouchain 1 et le livet.\n"
-               "Attention: le temps de calcul augmente exponentiellement avec le nombre de bordés.",
-               "This screen allows you to automatically place 2 to 20 side planks.\n"
-               "The planks will be equispaced between the chine 1 and the sheer line.\n"
-               "Warning: the computation time increases exponentially with the number of planks.");
+    Label0[0].text = a.Text(
+        "Cet écran vous permez de disposer automatiquement de 2 à 20 bordés latéraux.\n"
+        "Les bordés seront répartis uniformement entre le bouchain 1 et le livet.\n"
+        "Attention: le temps de calcul augmente exponentiellement avec le nombre de bordés.",
+        "This screen allows you to automatically place 2 to 20 side planks.\n"
+        "The planks will be equispaced between the chine 1 and the sheer line.\n"
+        "Warning: the computation time increases exponentially with the number of planks.");
     Label0[1].text = a.Text("Nombre de bordés latéraux (max 20) :", "Number of side planks (max 20) :");
     Label1[0].text = a.Text("Ïnclinaison du premier bordé (degrés/horizontal) :",
                             "Ïnclination of the first plank (degrees/horizontal) :");
@@ -102,7 +102,7 @@ void bouchain3::CheckPlankAngles() {
     Text1[0].text = PlainNumberText(first);
 
     const int last = d.lastLine - 1;
-    const int steps = std::max(d.lastLine - 2, 1);   // plank-to-plank steps from the first to the last
+    const int steps = std::max(d.lastLine - 2, 1);  // plank-to-plank steps from the first to the last
     d.plankAngle(last) = WholeDegrees(std::fabs(BoxNumber(Text2[0])));
     double step = RoundHalfEven((d.plankAngle(last) - first) / steps);
     if (step > 2) {
@@ -195,7 +195,8 @@ void bouchain3::Valider_Click() {
         const auto sheerHeight = [&](Control& box, LineArray& field) {
             double h = BoxNumber(box);
             const double lowest = field(1) + clearance;
-            if (!KeepInRange(h, lowest, std::max(lowest, kHeightPerLength * d.lineLength(0)), box)) inputsAccepted = false;
+            if (!KeepInRange(h, lowest, std::max(lowest, kHeightPerLength * d.lineLength(0)), box))
+                inputsAccepted = false;
             field(d.lastLine) = h;
             box.text = PlainNumberText(h);
         };

@@ -6,8 +6,8 @@
 // and computed.
 
 #include <array>
-#include <string>
 #include <cstdint>
+#include <string>
 
 #include "app/application.h"
 #include "app/control.h"
@@ -37,18 +37,18 @@ public:
     double plankW_MID(int k) const;
     double plankW_AFT(int k) const;
 
-    Control form;                    // caption of the window
-    std::array<Control, 2> Label0;   // explanation; "Number of side planks"
-    Control Text0;                   // number of side planks = lastLine - 1
+    Control form;                   // caption of the window
+    std::array<Control, 2> Label0;  // explanation; "Number of side planks"
+    Control Text0;                  // number of side planks = lastLine - 1
     std::array<Control, 1> Label1;
-    std::array<Control, 1> Text1;    // first plank inclination
+    std::array<Control, 1> Text1;  // first plank inclination
     std::array<Control, 4> Label2;
-    std::array<Control, 4> Text2;    // last plank inclination; sheer heights bow, mid, aft
-    Control Label4, Text4;           // stemShape
-    Control Label3;                  // progress line
+    std::array<Control, 4> Text2;  // last plank inclination; sheer heights bow, mid, aft
+    Control Label4, Text4;         // stemShape
+    Control Label3;                // progress line
     Control Valider;
 
-    std::int16_t angleStep = 0;      // degrees from one plank to the next
+    std::int16_t angleStep = 0;  // degrees from one plank to the next
     bool inputsAccepted = false;
 
 private:
@@ -62,7 +62,7 @@ private:
     Application& app_;
     dessin& board_;
     Ui& ui_;
-    bool hidingItself_ = false;   // set while an accepted validation hides the screen
+    bool hidingItself_ = false;  // set while an accepted validation hides the screen
 };
 
 }  // namespace bravik

@@ -13,13 +13,12 @@ namespace bravik {
 
 namespace {
 
-
 std::string Three(double v) { return FormatLocaleNumber(v, "0.000"); }
 
 }  // namespace
 
 hydro1::hydro1(Application& app, Ui& ui) : app_(app), ui_(ui) {
-    Option1[0].value = true;   // displacement mode until the user chooses
+    Option1[0].value = true;  // displacement mode until the user chooses
 }
 
 void hydro1::Form_Load(ScreenSize screen) {
@@ -69,7 +68,7 @@ void hydro1::SelectOption(int index) {
 void hydro1::Form_Activate() {
     SetCaptions();
     HullDesign& d = app_.design;
-    if (d.totalMass <= 0) {   // no mass budget yet: a waterline a hundredth of the length up
+    if (d.totalMass <= 0) {  // no mass budget yet: a waterline a hundredth of the length up
         Text1[1].text = Three(d.lineLength(0) / 100);
         SelectOption(1);
     }
@@ -109,15 +108,15 @@ std::string hydro1::InputRefusal(double pitchDegrees, double displacement, doubl
         return a.Text("L'angle de tangage doit être compris entre -45 et 45 degrés",
                       "The pitch angle must lie between -45 and 45 degrees");
     if (!(displacement >= 0 && displacement <= L * L * L))
-        return std::string(a.Text("Le déplacement doit être compris entre 0 et ",
-                                  "The displacement must lie between 0 and ")) +
-               LocaleNumberText(L * L * L) + a.Text(" m3 (le cube de la longueur de la coque)", " m3 (the cube of the hull length)");
+        return std::string(
+                   a.Text("Le déplacement doit être compris entre 0 et ", "The displacement must lie between 0 and ")) +
+               LocaleNumberText(L * L * L) +
+               a.Text(" m3 (le cube de la longueur de la coque)", " m3 (the cube of the hull length)");
     if (!(std::fabs(z) <= kHeightPerLength * L)) {
         const std::string limit = LocaleNumberText(kHeightPerLength * L);
         return std::string(a.Text("La hauteur de la ligne de flottaison doit être comprise entre -",
                                   "The waterline height must lie between -")) +
-               limit + a.Text(" et ", " and ") + limit +
-               a.Text(" m (100 longueurs de coque)", " m (100 hull lengths)");
+               limit + a.Text(" et ", " and ") + limit + a.Text(" m (100 longueurs de coque)", " m (100 hull lengths)");
     }
     return {};
 }
@@ -182,16 +181,16 @@ void hydro1::ShowStatus(int status, double Awp) {
                               "WARNING : the deck is immersed, the boat is sinking !");
     } else if (status == 0) {
         message.backColour = kAfloatColour;
-        message.text = a.Text("La quille est dans l'eau, le bouchain 1 est émergé",
-                              "The keel is in water, chine 1 is emerged");
+        message.text =
+            a.Text("La quille est dans l'eau, le bouchain 1 est émergé", "The keel is in water, chine 1 is emerged");
     } else {
         message.backColour = kAfloatColour;
         const std::string n = std::to_string(status);
         message.text = app_.Language == kFrench ? "Le bouchain " + n + " est immergé" : "Chine " + n + "  is immersed";
     }
     if (status > d.lastLine) return;
-    Label2[1].text = std::string(a.Text("Surface du plan de flottaison  = ", "Waterline plane area  = ")) +
-                     Three(Awp) + " m2\n" + a.Text("Centre de déplacement :", "Centre of displacement :") +
+    Label2[1].text = std::string(a.Text("Surface du plan de flottaison  = ", "Waterline plane area  = ")) + Three(Awp) +
+                     " m2\n" + a.Text("Centre de déplacement :", "Centre of displacement :") +
                      "\nX= " + Three(d.buoyancyX) + " m\nY= " + Three(d.buoyancyY) + " m\nZ= " + Three(d.buoyancyZ) +
                      " m";
 }

@@ -13,8 +13,8 @@
 #include "app/application.h"
 #include "app/control.h"
 #include "app/ui.h"
-#include "geometry/hydrostatics.h"
 #include "app/window_placement.h"
+#include "geometry/hydrostatics.h"
 
 namespace bravik {
 
@@ -28,12 +28,12 @@ public:
 
     void Form_Load(ScreenSize screen);
     void Form_Activate();
-    void Option1_Click(int index);           // 0 displacement mode, 1 waterline mode
-    void Text1_KeyPress(int index, int key); // Enter (13) selects that box's mode and computes
+    void Option1_Click(int index);            // 0 displacement mode, 1 waterline mode
+    void Text1_KeyPress(int index, int key);  // Enter (13) selects that box's mode and computes
     void Form_Deactivate();
     void Form_Unload();
-    void Calcul1_Click();                    // Compute
-    void cdQuit_Click();                     // Quit: back to the drawing board with the waterline drawn
+    void Calcul1_Click();  // Compute
+    void cdQuit_Click();   // Quit: back to the drawing board with the waterline drawn
 
     // From the mass budget: its total, in tonnes, as the displacement to
     // float; selects displacement mode, which computes.
@@ -51,17 +51,17 @@ public:
     std::array<Control, 1> Text3;    // pitch angle, degrees
     Control Calcul1;
     Control cdQuit;
-    std::array<Control, 2> Label2;   // 0 status message, 1 results
+    std::array<Control, 2> Label2;  // 0 status message, 1 results
     Control Label4;
 
-    std::int16_t computeMode = 0;    // 0 displacement, 1 waterline
+    std::int16_t computeMode = 0;  // 0 displacement, 1 waterline
 
     // What the last Compute found, for front ends that report it as data.
     std::optional<Hydrostatics> lastResult;
 
     // The inputs Compute accepts; outside them it computes nothing, leaves
     // the record as it was and shows why in Label2(0).
-    static constexpr double kLargestPitch = 45;          // degrees, either way
+    static constexpr double kLargestPitch = 45;  // degrees, either way
     // The displacement runs from 0 to the cube of the hull length, the
     // waterline height within kHeightPerLength hull lengths of Z = 0.
 

@@ -11,7 +11,7 @@ namespace bravik {
 
 namespace {
 
-const std::string kBlank = " ";   // an emptied box holds a single space
+const std::string kBlank = " ";  // an emptied box holds a single space
 constexpr int kPanelRows[] = {1, 2, 3, 4, 5, 6, 7, 8, 21, 22, 23, 24};
 constexpr int kEquipmentRows[] = {13, 14, 15, 16, 17, 18};
 
@@ -55,8 +55,7 @@ constexpr RowLabel kRowLabels[] = {
 
 }  // namespace
 
-mass1::mass1(Application& app, Ui& ui, hydro1& hydrostatics)
-    : app_(app), ui_(ui), hydro_(hydrostatics) {
+mass1::mass1(Application& app, Ui& ui, hydro1& hydrostatics) : app_(app), ui_(ui), hydro_(hydrostatics) {
     for (int row = 0; row < kRows; ++row) {
         for (auto* column : {&Text1, &Text2, &Text3, &Text4}) {
             Control& box = (*column)[row];
@@ -65,7 +64,7 @@ mass1::mass1(Application& app, Ui& ui, hydro1& hydrostatics)
         }
         Label3[row].visible = RowExists(row);
     }
-    Text1[0].visible = false;   // the totals have no density
+    Text1[0].visible = false;  // the totals have no density
     for (int row : kPanelRows) Text1[row].backColour = kInputBoxColour;
     for (int row : {7, 8}) Text4[row].backColour = kInputBoxColour;
     for (int row : kEquipmentRows) {
@@ -172,19 +171,25 @@ void mass1::ShowStoredBudget() {
         Text1[22 + i].text = One(d.deckDensity(i));
     }
     for (int k = 0; k <= planksShown; ++k) {
-        if (PlankExists(d, k)) ShowRow(k + 1, d.plankArea(k), d.plankMass(k), d.plankCentreX(k));
-        else ShowRow(k + 1, 0, 0, 0);
+        if (PlankExists(d, k))
+            ShowRow(k + 1, d.plankArea(k), d.plankMass(k), d.plankCentreX(k));
+        else
+            ShowRow(k + 1, 0, 0, 0);
     }
     ShowRow(5, d.transomArea, d.transomMass, d.transomCentreX);
     ShowRow(6, d.bowPlateArea, d.bowPlateMass, d.bowPlateCentreX);
     for (int b = 1; b <= 2; ++b) ShowRow(6 + b, d.bulkheadArea(b), d.bulkheadMass(b), d.bulkheadX(b));
     for (int f = 1; f <= planksShown; ++f) {
-        if (LineExists(d, f)) ShowRow(20 + f, d.floorArea(f), d.floorMass(f), d.floorCentreX(f));
-        else ShowRow(20 + f, 0, 0, 0);
+        if (LineExists(d, f))
+            ShowRow(20 + f, d.floorArea(f), d.floorMass(f), d.floorCentreX(f));
+        else
+            ShowRow(20 + f, 0, 0, 0);
     }
     for (int deck = 1; deck <= decksShown; ++deck) {
-        if (LineExists(d, DeckLine(d, deck))) ShowRow(22 + deck, d.deckArea(deck), d.deckMass(deck), d.deckCentreX(deck));
-        else ShowRow(22 + deck, 0, 0, 0);
+        if (LineExists(d, DeckLine(d, deck)))
+            ShowRow(22 + deck, d.deckArea(deck), d.deckMass(deck), d.deckCentreX(deck));
+        else
+            ShowRow(22 + deck, 0, 0, 0);
     }
     for (int e = 1; e <= 6; ++e) {
         // An item never entered stays an empty box.

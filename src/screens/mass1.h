@@ -15,13 +15,13 @@
 #include "app/application.h"
 #include "app/control.h"
 #include "app/ui.h"
-#include "screens/hydro1.h"
 #include "app/window_placement.h"
+#include "screens/hydro1.h"
 
 namespace bravik {
 
-inline constexpr Colour kInputBoxColour = Rgb(192, 255, 192);    // green: typed by the user
-inline constexpr Colour kResultBoxColour = Rgb(255, 192, 192);   // pink: computed
+inline constexpr Colour kInputBoxColour = Rgb(192, 255, 192);   // green: typed by the user
+inline constexpr Colour kResultBoxColour = Rgb(255, 192, 192);  // pink: computed
 
 class mass1 {
 public:
@@ -29,15 +29,15 @@ public:
     // Inputs are held within these, so that every mass and moment stays
     // finite: a density above a metre of steel plate, or an item heavier
     // than a million tonnes either way, is brought back to the limit.
-    static constexpr double kLargestDensity = 10000;       // kg/m²
-    static constexpr double kLargestEquipmentMass = 1e9;   // kg
+    static constexpr double kLargestDensity = 10000;      // kg/m²
+    static constexpr double kLargestEquipmentMass = 1e9;  // kg
 
     mass1(Application& app, Ui& ui, hydro1& hydrostatics);
 
     void Form_Load(ScreenSize screen);
     void Form_Activate();
     void Form_Deactivate();
-    void Calcul1_Click();   // Compute, then hand the total to the hydrostatics screen
+    void Calcul1_Click();  // Compute, then hand the total to the hydrostatics screen
 
     // Enter (13) in a box, or a box losing the focus, recomputes the budget.
     void Text1_KeyPress(int row, int key);
@@ -53,13 +53,13 @@ public:
 
     Control form;
     std::array<Control, kRows> Text1, Text2, Text3, Text4;
-    std::array<Control, kRows> Label3;    // row labels
-    std::array<Control, 4> Label2;        // column headers
-    Control Label1;                       // notice
+    std::array<Control, kRows> Label3;  // row labels
+    std::array<Control, 4> Label2;      // column headers
+    Control Label1;                     // notice
     Control Frame1, Frame2, Frame3, Frame4;
     Control Calcul1;
 
-    std::int16_t planksShown = 1;   // highest side plank in its own row; also the number of floors
+    std::int16_t planksShown = 1;  // highest side plank in its own row; also the number of floors
     std::int16_t decksShown = 1;
 
 private:

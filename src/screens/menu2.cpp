@@ -64,16 +64,15 @@ void menu2::Langue1_Click(int index) {
 }
 
 void menu2::Create_Click() {
-    board_.caption = std::string(kProduct) + app_.Text("  -  Nouvelle carène : ", "  -  New Hull : ") +
-                     app_.design.hullName;
+    board_.caption =
+        std::string(kProduct) + app_.Text("  -  Nouvelle carène : ", "  -  New Hull : ") + app_.design.hullName;
 
     board_.Command1[0].enabled = true;
     board_.Command1[1].enabled = false;
     board_.Command1[2].enabled = false;
     // Commands that need computed lines wait for the first validated bottom.
     for (Control* entry : {&board_.fmenu_P_Tout, &board_.fmenu_P_Develop, &board_.fmenu_P_Templates,
-                           &board_.fmenu_S_XYZ,
-                           &board_.fmenu_S_DXF2D, &board_.fmenu_S_DXF3D, &board_.fmenu_SD_XYZ,
+                           &board_.fmenu_S_XYZ, &board_.fmenu_S_DXF2D, &board_.fmenu_S_DXF3D, &board_.fmenu_SD_XYZ,
                            &board_.fmenu_SD_DXF, &board_.fmenu_S_VRML, &board_.fmenu_Station_DXF})
         entry->enabled = false;
 

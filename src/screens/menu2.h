@@ -9,8 +9,8 @@
 #include "app/application.h"
 #include "app/control.h"
 #include "app/ui.h"
-#include "drawing/dessin.h"
 #include "app/window_placement.h"
+#include "drawing/dessin.h"
 
 namespace bravik {
 
@@ -19,7 +19,7 @@ public:
     menu2(Application& app, dessin& board, Ui& ui);
 
     void Form_Load(ScreenSize screen);
-    void Langue1_Click(int index);     // 0 French, 1 English
+    void Langue1_Click(int index);  // 0 French, 1 English
     void Create_Click();
     void Terminate_Click();
     void Form_Unload();
@@ -28,11 +28,11 @@ public:
     // drawing board, the bottom screen and the side-planks screen.
     std::function<void()> LoadOtherForms;
 
-    Control form;        // caption and placement of the window
-    Control Label1;      // title
-    Control Create;      // "Create a hull"
-    Control Terminate;   // "Quit"
-    std::array<Control, 2> Langue1;   // language options: 0 French, 1 English
+    Control form;                    // caption and placement of the window
+    Control Label1;                  // title
+    Control Create;                  // "Create a hull"
+    Control Terminate;               // "Quit"
+    std::array<Control, 2> Langue1;  // language options: 0 French, 1 English
 
 private:
     Application& app_;

@@ -21,7 +21,7 @@ public:
 
     void Form_Load();
     void Form_Activate();
-    void Command1_Click(int index);   // 0 cancel, 1 strip planking or welded, 2 lap strake
+    void Command1_Click(int index);  // 0 cancel, 1 strip planking or welded, 2 lap strake
     // A change (each keystroke) reads the value but leaves the box being
     // typed into as it is, so that "6." can become "6.5"; losing the focus
     // rewrites the box with the value read.
@@ -36,22 +36,22 @@ public:
     // box is rewritten with what was read, except `typing`, the box being
     // typed into, when there is one.
     void lireData(const Control* typing = nullptr);
-    void ecrireData();   // writes the stored thicknesses into the boxes
+    void ecrireData();  // writes the stored thicknesses into the boxes
     void calcBevel(int ln);
     void calcOverlap(int ln);
 
-    Control Label0;                   // explanation
+    Control Label0;  // explanation
     std::array<Control, 2> Label1;
-    std::array<Control, 2> Text1;     // 0 bottom thickness, 1 overlap of plank 1 on the bottom (mm)
+    std::array<Control, 2> Text1;  // 0 bottom thickness, 1 overlap of plank 1 on the bottom (mm)
     std::array<Control, 2> Label2;
-    std::array<Control, 2> Text2;     // 0 side plank thickness, 1 overlap of the other planks (mm)
-    std::array<Control, 3> Label3;    // 1 and 2 used
-    std::array<Control, 3> Text3;     // 1 transom thickness, 2 bow plate thickness (mm)
-    std::array<Control, 2> Label8;    // recommendations
+    std::array<Control, 2> Text2;   // 0 side plank thickness, 1 overlap of the other planks (mm)
+    std::array<Control, 3> Label3;  // 1 and 2 used
+    std::array<Control, 3> Text3;   // 1 transom thickness, 2 bow plate thickness (mm)
+    std::array<Control, 2> Label8;  // recommendations
     std::array<Control, 3> Command1;
 
-    double firstOverlap = 0;   // metres: side plank 1 on the bottom
-    double otherOverlap = 0;   // metres: every higher plank
+    double firstOverlap = 0;  // metres: side plank 1 on the bottom
+    double otherOverlap = 0;  // metres: every higher plank
     // Per line: the largest overlap the thickness below needs, the point
     // where it is needed, and the need at the maximum-beam station (metres).
     Table1<float, 0, kMaxLine> maxBevel;

@@ -12,7 +12,7 @@ TEST(BendAllowance, BuiltInRuleIsAMultipleOfTheThickness) {
     const BendAllowance rule;
     EXPECT_DOUBLE_EQ(rule.AllowedRadius(0.006, BendDirection::AlongGrain), 0.6);
     EXPECT_DOUBLE_EQ(rule.AllowedRadius(0.006, BendDirection::AcrossGrain), 0.9);
-    EXPECT_EQ(rule.AllowedRadius(0, BendDirection::AlongGrain), 0);   // thickness not given
+    EXPECT_EQ(rule.AllowedRadius(0, BendDirection::AlongGrain), 0);  // thickness not given
 }
 
 TEST(BendAllowance, TableInterpolatesBetweenRowsAndScalesBeyondThem) {
@@ -20,8 +20,8 @@ TEST(BendAllowance, TableInterpolatesBetweenRowsAndScalesBeyondThem) {
     ASSERT_EQ(t.Rows().size(), 2u);
     EXPECT_NEAR(t.AllowedRadius(0.005, BendDirection::AlongGrain), 0.45, 1e-12);
     EXPECT_NEAR(t.AllowedRadius(0.005, BendDirection::AcrossGrain), 0.7, 1e-12);
-    EXPECT_NEAR(t.AllowedRadius(0.002, BendDirection::AlongGrain), 0.15, 1e-12);   // 4 mm's ratio
-    EXPECT_NEAR(t.AllowedRadius(0.012, BendDirection::AcrossGrain), 1.8, 1e-12);   // 6 mm's ratio
+    EXPECT_NEAR(t.AllowedRadius(0.002, BendDirection::AlongGrain), 0.15, 1e-12);  // 4 mm's ratio
+    EXPECT_NEAR(t.AllowedRadius(0.012, BendDirection::AcrossGrain), 1.8, 1e-12);  // 6 mm's ratio
     EXPECT_NEAR(t.AllowedRadius(0.006, BendDirection::AlongGrain), 0.6, 1e-12);
 }
 

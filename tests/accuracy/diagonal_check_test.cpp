@@ -23,7 +23,7 @@ TEST(FreeDiagonals, DevelopableStripsComeOutTrue) {
         ASSERT_EQ(check.quads.size(), 82u) << c.name;
         for (const QuadCheck& q : check.quads) {
             EXPECT_NEAR(q.flatLength, q.trueLength, 1e-9) << c.name << " quad " << q.quad;
-            EXPECT_GT(q.trueLength, 0.1) << c.name;   // a real diagonal, not a rung
+            EXPECT_GT(q.trueLength, 0.1) << c.name;  // a real diagonal, not a rung
         }
         EXPECT_LT(check.rmsMm, 1e-6) << c.name;
         EXPECT_NEAR(check.flatArea, check.trueArea, 1e-9 * check.trueArea) << c.name;
@@ -44,12 +44,12 @@ double HandLaidFreeDiagonal(double c, double width) {
     const double l1x = std::sqrt(lower * lower - l1y * l1y);
     // U1 at `rung1` from L1 and `upper` from U0, on the far side of the used
     // diagonal from L0.
-    const double dx = l1x, dy = l1y - rung;   // U0 -> L1
+    const double dx = l1x, dy = l1y - rung;  // U0 -> L1
     const double a = (upper * upper - rung1 * rung1 + used * used) / (2 * used);
     const double h = std::sqrt(upper * upper - a * a);
     const double mx = a * dx / used, my = rung + a * dy / used;
     const double u1x = mx - h * dy / used, u1y = my + h * dx / used;
-    return std::hypot(u1x, u1y);   // from L0 at the origin
+    return std::hypot(u1x, u1y);  // from L0 at the origin
 }
 
 TEST(FreeDiagonals, TwistedStripIsOffAsLayingItFlatByHandGives) {
@@ -70,7 +70,7 @@ TEST(FreeDiagonals, TwistedStripIsOffAsLayingItFlatByHandGives) {
     for (const QuadCheck& each : check.quads) EXPECT_GT(std::abs(each.DifferenceMm()), 0.01) << each.quad;
     EXPECT_LT(check.keptLengthErrorMm, 1e-6);
     EXPECT_GT(std::abs(check.quads[check.worstQuad].DifferenceMm()), 1.0) << check.quads[check.worstQuad].quad;
-    EXPECT_NEAR(check.quads[check.worstQuad].quad, 41, 2);   // the twist is largest mid-strip
+    EXPECT_NEAR(check.quads[check.worstQuad].quad, 41, 2);  // the twist is largest mid-strip
     EXPECT_GT(std::abs(check.flatArea - check.trueArea), 1e-6);
 }
 

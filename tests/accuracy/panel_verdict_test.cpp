@@ -8,20 +8,20 @@ namespace bravik {
 namespace {
 
 TEST(PanelVerdict, ThresholdsAtTheirEdges) {
-    const AccuracyThresholds t;   // 2 mm / 1 per mille fair, 10 mm / 5 per mille not developable
+    const AccuracyThresholds t;  // 2 mm / 1 per mille fair, 10 mm / 5 per mille not developable
     const struct {
         double mm, perMille, radius, allowed;
         Verdict expected;
     } cases[] = {
-        {0, 0, 0, 0, Verdict::Fair},                        // flat panel, no thickness
-        {2.0, 1.0, 1, 0.5, Verdict::Fair},                  // both limits reached, not passed
-        {-2.0, -1.0, 1, 0.5, Verdict::Fair},                // the size counts, not the sign
+        {0, 0, 0, 0, Verdict::Fair},          // flat panel, no thickness
+        {2.0, 1.0, 1, 0.5, Verdict::Fair},    // both limits reached, not passed
+        {-2.0, -1.0, 1, 0.5, Verdict::Fair},  // the size counts, not the sign
         {2.0001, 0.5, 1, 0.5, Verdict::Forced},
         {1.0, 1.0001, 1, 0.5, Verdict::Forced},
         {10.0, 5.0, 1, 0.5, Verdict::Forced},
         {10.0001, 1.0, 1, 0.5, Verdict::NotDevelopable},
         {1.0, -5.0001, 1, 0.5, Verdict::NotDevelopable},
-        {0.5, 0.5, 0.5, 0.5, Verdict::Fair},                // exactly the allowed radius
+        {0.5, 0.5, 0.5, 0.5, Verdict::Fair},  // exactly the allowed radius
         {0.5, 0.5, 0.4999, 0.5, Verdict::TooTightToBend},
         {5.0, 0.5, 0.4999, 0.5, Verdict::TooTightToBend},   // tight beats forced
         {20.0, 0.5, 0.4999, 0.5, Verdict::NotDevelopable},  // but not "cannot be cut at all"

@@ -29,7 +29,8 @@ TEST(StripBending, FlatStripHasNoBendAndTwistFoldsTheDiagonals) {
     EXPECT_TRUE(StripBends(SaddleStrip(1e12, 0.4)).empty());
     const std::vector<Bend> twist = StripBends(SaddleStrip(1.5, 0.4));
     ASSERT_FALSE(twist.empty());
-    EXPECT_TRUE(std::any_of(twist.begin(), twist.end(), [](const Bend& b) { return std::isfinite(b.radius) && b.radius > 0; }));
+    EXPECT_TRUE(
+        std::any_of(twist.begin(), twist.end(), [](const Bend& b) { return std::isfinite(b.radius) && b.radius > 0; }));
 }
 
 TEST(StripBending, ProfileOnACircleGivesItsRadius) {
@@ -45,7 +46,8 @@ TEST(StripBending, ProfileOnACircleGivesItsRadius) {
         EXPECT_EQ(b.direction, BendDirection::AcrossGrain);
     }
     // Straight runs and repeated points do not bend.
-    EXPECT_TRUE(ProfileBends({{0, 0, 0}, {1, 0, 1}, {1, 0, 1}, {2, 0, 2}, {3, 5, 3}}, BendDirection::AlongGrain).empty());
+    EXPECT_TRUE(
+        ProfileBends({{0, 0, 0}, {1, 0, 1}, {1, 0, 1}, {2, 0, 2}, {3, 5, 3}}, BendDirection::AlongGrain).empty());
 }
 
 }  // namespace

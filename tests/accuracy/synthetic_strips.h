@@ -41,9 +41,9 @@ inline DevelopedStrip CylinderStrip(double r, double width = 0.3, double arc = 1
 // axis along Z: the rungs run along the cone's generators towards the apex.
 inline DevelopedStrip ConeStrip() {
     return DevelopSynthetic([](int i, bool upper) {
-        const double t = (i - 41) * 1.2 / 82;            // angle around the axis
-        const double s = upper ? 1.4 : 1.0;               // distance along the generator
-        const double half = 0.5;                          // half opening angle, radians
+        const double t = (i - 41) * 1.2 / 82;  // angle around the axis
+        const double s = upper ? 1.4 : 1.0;    // distance along the generator
+        const double half = 0.5;               // half opening angle, radians
         return Point3{s * std::sin(half) * std::sin(t) * 3, s * std::sin(half) * std::cos(t) * 3,
                       s * std::cos(half) * 3};
     });

@@ -20,8 +20,12 @@ struct P3 {
     double x, y, z;
 };
 
-double Length3(P3 a, P3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
-double Length2(double x1, double y1, double x2, double y2) { return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)); }
+double Length3(P3 a, P3 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+double Length2(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
 
 // Checks every lower and upper edge segment and every rung of the outline
 // against the strip's 3D points, to 1e-9 of the length (1e-12 m for points
@@ -62,16 +66,28 @@ TEST(Development, DefaultBottomAndPlanksKeepTheirLengths) {
     const PanelDevelopment bottom = DevelopPlank(d, 81, 0, d.bottomLineX, d.bottomLineY, d.bottomLineZ);
     EXPECT_EQ(bottom.lastPoint, 83);
     ExpectIsometric(
-        bottom, [&](int i) { return P3{d.bottomLineX(0, i), d.bottomLineY(0, i), d.bottomLineZ(0, i)}; },
-        [&](int i) { return P3{d.bottomLineX(1, i), d.bottomLineY(1, i), d.bottomLineZ(1, i)}; }, "bottom");
+        bottom,
+        [&](int i) {
+            return P3{d.bottomLineX(0, i), d.bottomLineY(0, i), d.bottomLineZ(0, i)};
+        },
+        [&](int i) {
+            return P3{d.bottomLineX(1, i), d.bottomLineY(1, i), d.bottomLineZ(1, i)};
+        },
+        "bottom");
     ExpectInPositiveQuadrant(bottom);
 
     for (int k = 1; k < d.lastLine; ++k) {
         const PanelDevelopment plank = DevelopPlank(d, 80, k, d.X, d.Y, d.Z);
         EXPECT_EQ(plank.lastPoint, 82);
         ExpectIsometric(
-            plank, [&](int i) { return P3{d.X(k, i), d.Y(k, i), d.Z(k, i)}; },
-            [&](int i) { return P3{d.X(k + 1, i), d.Y(k + 1, i), d.Z(k + 1, i)}; }, "plank " + std::to_string(k));
+            plank,
+            [&](int i) {
+                return P3{d.X(k, i), d.Y(k, i), d.Z(k, i)};
+            },
+            [&](int i) {
+                return P3{d.X(k + 1, i), d.Y(k + 1, i), d.Z(k + 1, i)};
+            },
+            "plank " + std::to_string(k));
         ExpectInPositiveQuadrant(plank);
         // Stern to the left, bow to the right; lower edge below the upper one
         // at mid-length.
@@ -92,7 +108,7 @@ TEST(Development, BottomIsLevelledOnTheKeelAroundTheMaximumBeam) {
 // line moved by `width` in a plane tilted by `tilt` radians; row k and k + 1.
 void FlatStrip(HullDesign& d, int k, double width, double tilt) {
     for (int i = 0; i <= kBowPoint; ++i) {
-        const double x = 0.3 + 0.05 * i + 0.001 * i * i;   // uneven spacing
+        const double x = 0.3 + 0.05 * i + 0.001 * i * i;  // uneven spacing
         d.X(k, i) = d.X(k + 1, i) = x;
         d.Y(k, i) = 0.2;
         d.Z(k, i) = 0.1;
@@ -128,8 +144,14 @@ TEST(Development, PointsSharedByBothEdgesCoincideOnTheFlat) {
         EXPECT_NEAR(flat.devLowerY(i), flat.devUpperY(i), 1e-12) << i;
     }
     ExpectIsometric(
-        flat, [&](int i) { return P3{d.X(1, i), d.Y(1, i), d.Z(1, i)}; },
-        [&](int i) { return P3{d.X(2, i), d.Y(2, i), d.Z(2, i)}; }, "closed strip");
+        flat,
+        [&](int i) {
+            return P3{d.X(1, i), d.Y(1, i), d.Z(1, i)};
+        },
+        [&](int i) {
+            return P3{d.X(2, i), d.Y(2, i), d.Z(2, i)};
+        },
+        "closed strip");
 }
 
 TEST(Development, CollinearTriangleContinuesStraight) {
@@ -148,7 +170,7 @@ TEST(Development, CollinearTriangleContinuesStraight) {
 TEST(Development, DeckRunsAlongItsLineInTheSideView) {
     HullDesign d = DefaultHull();
     const int j = d.lastLine;
-    d.X(j, 1) = d.X(j, 0);   // a vertical end: no length between points 0 and 1
+    d.X(j, 1) = d.X(j, 0);  // a vertical end: no length between points 0 and 1
     const PanelDevelopment deck = DevelopDeck(80, j, d.X, d.Y, d.Z);
     EXPECT_EQ(deck.lastPoint, kBowPoint);
     double smallest = 1e9;

@@ -49,11 +49,10 @@ TEST_P(Hydro1Test, OpensInWaterlineModeWithoutAMassBudget) {
     EXPECT_DOUBLE_EQ(app.design.totalMass, 1000 * h.V);
     EXPECT_EQ(hydro.Label2[0].text, "Chine 1  is immersed");
     EXPECT_EQ(hydro.Label2[0].backColour, Rgb(192, 255, 255));
-    EXPECT_EQ(hydro.Label2[1].text, "Waterline plane area  = " + FormatLocaleNumber(h.Awp, "0.000") +
-                                        " m2\nCentre of displacement :\nX= " +
-                                        FormatLocaleNumber(expected.buoyancyX, "0.000") + " m\nY= " +
-                                        Local("0.000") + " m\nZ= " +
-                                        FormatLocaleNumber(expected.buoyancyZ, "0.000") + " m");
+    EXPECT_EQ(hydro.Label2[1].text,
+              "Waterline plane area  = " + FormatLocaleNumber(h.Awp, "0.000") +
+                  " m2\nCentre of displacement :\nX= " + FormatLocaleNumber(expected.buoyancyX, "0.000") +
+                  " m\nY= " + Local("0.000") + " m\nZ= " + FormatLocaleNumber(expected.buoyancyZ, "0.000") + " m");
     EXPECT_EQ(ui.pointer, MousePointer::Default);
 }
 
@@ -82,7 +81,8 @@ TEST_P(Hydro1Test, StatusMessagesInBothLanguages) {
         EXPECT_EQ(hydro.Label2[0].text, c.message) << c.z;
         EXPECT_EQ(hydro.Label2[0].backColour, c.colour) << c.z;
         if (c.results) {
-            const std::string first = c.language == kFrench ? "Surface du plan de flottaison  = " : "Waterline plane area  = ";
+            const std::string first =
+                c.language == kFrench ? "Surface du plan de flottaison  = " : "Waterline plane area  = ";
             EXPECT_EQ(hydro.Label2[1].text.rfind(first, 0), 0u) << c.z;
         } else {
             EXPECT_EQ(hydro.Label2[1].text, "  ") << c.z;

@@ -29,7 +29,7 @@ TEST(Hydrostatics, RelaxationIsScaledInDoubleAndHeldInSingle) {
 TEST(Hydrostatics, BoxFloatsAsABox) {
     struct Case {
         const char* what;
-        bool overhang;   // transom and bow stations beyond the keel's ends
+        bool overhang;  // transom and bow stations beyond the keel's ends
     };
     for (const Case c : {Case{"plain box", false}, Case{"with overhangs", true}}) {
         HullDesign d = BoxHull(kLength, kBreadth, kDepth);
@@ -95,7 +95,7 @@ TEST(Hydrostatics, StatusIsTheHighestLineReachedAtAnyStation) {
     EXPECT_EQ(h.status, 2);
     EXPECT_EQ(ImmersedSection(d, 0, d.waterlineZ(0)).top, 2);
     EXPECT_EQ(ImmersedSection(d, 82, d.waterlineZ(82)).top, 1);
-    EXPECT_LT(d.buoyancyX, kLength / 2);   // more volume aft
+    EXPECT_LT(d.buoyancyX, kLength / 2);  // more volume aft
 }
 
 TEST(Hydrostatics, WetKeelUnderADryChineReportsStatusZero) {
@@ -105,9 +105,9 @@ TEST(Hydrostatics, WetKeelUnderADryChineReportsStatusZero) {
     for (int i = 0; i <= kBowPoint; ++i) d.Z(0, i) = -0.2;
     const Hydrostatics h = SolveWaterlineForZ(d, -0.1);
     EXPECT_EQ(h.status, 0);
-    EXPECT_NEAR(h.V, kLength * 0.1 * (kBreadth / 4), 1e-12);   // half the breadth wet at half the depth
+    EXPECT_NEAR(h.V, kLength * 0.1 * (kBreadth / 4), 1e-12);  // half the breadth wet at half the depth
     EXPECT_NEAR(h.Awp, kLength * kBreadth / 2, 1e-12);
-    EXPECT_NEAR(d.buoyancyZ, -0.2 + 0.1 * 2 / 3, 1e-12);        // triangle's centroid
+    EXPECT_NEAR(d.buoyancyZ, -0.2 + 0.1 * 2 / 3, 1e-12);  // triangle's centroid
 }
 
 TEST(Hydrostatics, DisplacementSearchFindsTheBoxDraught) {
@@ -143,7 +143,7 @@ void ExpectDescribesItsWaterline(HullDesign d, const Hydrostatics& h) {
 TEST(Hydrostatics, TrimBringsTheCentreOverTheMassCentre) {
     HullDesign d = BoxHull(kLength, kBreadth, kDepth);
     d.targetDisplacement = kLength * kBreadth * 0.15;
-    d.massCentreX = 2.6;   // aft of mid-length: trims by the stern
+    d.massCentreX = 2.6;  // aft of mid-length: trims by the stern
     const Hydrostatics h = SolveWaterlineForDisplacement(d, 0.1);
     EXPECT_LT(std::fabs(h.V - d.targetDisplacement), 0.0001);
     EXPECT_LE(std::fabs(d.buoyancyX - d.massCentreX), 0.002 * kLength);

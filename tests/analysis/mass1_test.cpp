@@ -59,16 +59,16 @@ TEST_P(Mass1Test, OpensOnTheStoredBudgetInTheUsersLanguage) {
 }
 
 TEST_P(Mass1Test, InputsAreClampedAndReadByTheirLeadingNumber) {
-    mass.Text1[1].text = Local("0.5");     // bottom density below 1
-    mass.Text1[5].text = "-3";             // transom density below 0
-    mass.Text1[23].text = "-1";            // deck density below 0
-    mass.Text4[7].text = "99";             // bulkhead beyond the bow
-    mass.Text4[8].text = "-2";             // bulkhead aft of the transom
+    mass.Text1[1].text = Local("0.5");  // bottom density below 1
+    mass.Text1[5].text = "-3";          // transom density below 0
+    mass.Text1[23].text = "-1";         // deck density below 0
+    mass.Text4[7].text = "99";          // bulkhead beyond the bow
+    mass.Text4[8].text = "-2";          // bulkhead aft of the transom
     mass.Text1[8].text = "10";
     mass.Text3[13].text = Local("2.5") + "kg";
     mass.Text4[13].text = "abc";
-    mass.Text3[14].text = "-40";           // equipment masses are not clamped
-    mass.Text4[14].text = "12";            // but their positions are
+    mass.Text3[14].text = "-40";  // equipment masses are not clamped
+    mass.Text4[14].text = "12";   // but their positions are
     mass.RecomputeBudget();
 
     const HullDesign& d = app.design;
@@ -144,7 +144,7 @@ TEST_P(Mass1Test, PlanksTheDesignDoesNotHaveWeighNothing) {
 }
 
 TEST_P(Mass1Test, TotalsComeFromTheBoxesAsShown) {
-    mass.Text3[15].text = "160";   // passengers
+    mass.Text3[15].text = "160";  // passengers
     mass.Text4[15].text = Local("2.25");
     mass.RecomputeBudget();
     const HullDesign& d = app.design;
@@ -167,7 +167,7 @@ TEST_P(Mass1Test, TotalsComeFromTheBoxesAsShown) {
 }
 
 TEST_P(Mass1Test, ComputeHandsTheMassToTheHydrostatics) {
-    mass.Text3[14].text = "300";   // ballast
+    mass.Text3[14].text = "300";  // ballast
     mass.Text4[14].text = "3";
     mass.Calcul1_Click();
     const double tonnes = ShownNumber(mass.Text3[0]) / 1000;
@@ -187,9 +187,9 @@ TEST_P(Mass1Test, ComputeHandsTheMassToTheHydrostatics) {
 
 TEST(PanelAreas, BoxPanelsHaveTheirBoxAreas) {
     HullDesign d = analysis_test::BoxHull(6, 2, 0.5);
-    EXPECT_NEAR(PlankArea(d, 0).area, 6 * 2, 1e-9);         // the flat bottom, both halves
+    EXPECT_NEAR(PlankArea(d, 0).area, 6 * 2, 1e-9);  // the flat bottom, both halves
     EXPECT_NEAR(PlankArea(d, 0).centreX, 3, 1e-6);
-    EXPECT_NEAR(PlankArea(d, 1).area, 2 * 6 * 0.5, 1e-9);   // two sides
+    EXPECT_NEAR(PlankArea(d, 1).area, 2 * 6 * 0.5, 1e-9);  // two sides
     EXPECT_NEAR(PlanAreaInside(d, 2).area, 6 * 2, 1e-12);
     EXPECT_NEAR(StationPlateArea(d, 0).area, 2 * 0.5, 1e-12);
     EXPECT_NEAR(StationPlateArea(d, 0).centreX, 0, 1e-12);

@@ -17,13 +17,13 @@ TEST(PlaneAngles, TriangleAngles) {
     };
     const double third = kPi15Digits / 3;
     const Case cases[] = {
-        {3, 4, 5, std::atan2(3, 4), std::atan2(4, 3), kPi15Digits / 2},   // right angle opposite 5
+        {3, 4, 5, std::atan2(3, 4), std::atan2(4, 3), kPi15Digits / 2},  // right angle opposite 5
         {1, 1, 1, third, third, third},
-        {0, 0, 0, third, third, third},                           // no perimeter: equilateral
-        {2, 1, 1, kPi15Digits, 0, 0},                                     // collinear, each side longest in turn
+        {0, 0, 0, third, third, third},  // no perimeter: equilateral
+        {2, 1, 1, kPi15Digits, 0, 0},    // collinear, each side longest in turn
         {1, 2, 1, 0, kPi15Digits, 0},
         {1, 1, 2, 0, 0, kPi15Digits},
-        {2, 1, 1 + 1e-8, kPi15Digits, 0, 0},                              // within 1e-7 of flat
+        {2, 1, 1 + 1e-8, kPi15Digits, 0, 0},  // within 1e-7 of flat
     };
     for (const Case& c : cases) {
         const TriangleCorners t = TriangleAngles(c.a, c.b, c.c);
@@ -38,9 +38,15 @@ TEST(PlaneAngles, DirectionAngleCoversTheFullTurn) {
         double x2, y2, expected;
     };
     const Case cases[] = {
-        {1, 0, 0},           {1, 1, kPi15Digits / 4},         {0, 1, 1.570796326795},
-        {-1, 1, 3 * kPi15Digits / 4}, {-1, 0, 3.14159265359}, {-1, -1, 5 * kPi15Digits / 4},
-        {0, -1, 4.712388980385}, {1, -1, 7 * kPi15Digits / 4}, {0, 0, 0},
+        {1, 0, 0},
+        {1, 1, kPi15Digits / 4},
+        {0, 1, 1.570796326795},
+        {-1, 1, 3 * kPi15Digits / 4},
+        {-1, 0, 3.14159265359},
+        {-1, -1, 5 * kPi15Digits / 4},
+        {0, -1, 4.712388980385},
+        {1, -1, 7 * kPi15Digits / 4},
+        {0, 0, 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(DirectionAngle(0, 0, c.x2, c.y2), c.expected, 1e-11) << c.x2 << " " << c.y2;
     EXPECT_NEAR(DirectionAngle(2, 3, 3, 4), kPi15Digits / 4, 1e-11);
@@ -56,9 +62,9 @@ bool OnLine(Point2 p, Point2 a, Point2 b) { return DistanceToLine(p, a, b) < 1e-
 
 TEST(PlaneOffsets, CornersLieOnOneLineAtTheOffsetFromTheOther) {
     const Point2 corners[][3] = {
-        {{0, 0}, {1, 0}, {1, 1}},          // right angle
-        {{0, 0}, {2, 0.5}, {3, 2}},        // gentle bend to the left
-        {{-1, 2}, {0.5, 1}, {2, 1.4}},     // bend to the right
+        {{0, 0}, {1, 0}, {1, 1}},       // right angle
+        {{0, 0}, {2, 0.5}, {3, 2}},     // gentle bend to the left
+        {{-1, 2}, {0.5, 1}, {2, 1.4}},  // bend to the right
     };
     for (const auto& c : corners) {
         const Point2 onNext = OffsetCornerOnNext(c[0], c[1], c[2], 0.1);
@@ -78,7 +84,7 @@ TEST(PlaneOffsets, CornersLieOnOneLineAtTheOffsetFromTheOther) {
 }
 
 TEST(PlaneOffsets, PerpendicularAndRotation) {
-    const Point2 left = OffsetPerpendicular({1, 1}, {4, 5}, 0.5);   // 3-4-5 direction
+    const Point2 left = OffsetPerpendicular({1, 1}, {4, 5}, 0.5);  // 3-4-5 direction
     EXPECT_NEAR(left.x, 4 - 4 * 0.1, 1e-12);
     EXPECT_NEAR(left.y, 5 + 3 * 0.1, 1e-12);
     const Point2 same = OffsetPerpendicular({2, 3}, {2, 3}, 0.5);
@@ -92,10 +98,10 @@ TEST(PlaneOffsets, PerpendicularAndRotation) {
     };
     const Case cases[] = {
         {{2, 1}, {1, 1}, kPi15Digits / 2, {1, 2}},
-        {{1, 3}, {1, 1}, kPi15Digits / 2, {-1, 1}},     // straight above the centre
-        {{1, -1}, {1, 1}, kPi15Digits, {1, 3}},         // straight below
-        {{0, 1}, {1, 1}, -kPi15Digits / 2, {1, 2}},     // to the left of the centre
-        {{1, 1}, {1, 1}, 1.0, {1, 1}},          // the centre itself stays
+        {{1, 3}, {1, 1}, kPi15Digits / 2, {-1, 1}},  // straight above the centre
+        {{1, -1}, {1, 1}, kPi15Digits, {1, 3}},      // straight below
+        {{0, 1}, {1, 1}, -kPi15Digits / 2, {1, 2}},  // to the left of the centre
+        {{1, 1}, {1, 1}, 1.0, {1, 1}},               // the centre itself stays
     };
     for (const Case& c : cases) {
         const Point2 r = RotateAbout(c.p, c.centre, c.theta);

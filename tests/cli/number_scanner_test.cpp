@@ -21,9 +21,14 @@ TEST(ScanNumber, RefusesMalformedLongAndHugeNumbersByName) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"", "DX is not a number"},      {"abc", "DX is not a number"},   {"1e", "DX is not a number"},
-        {"1.2.3", "DX is not a number"}, {"--1", "DX is not a number"},   {"7m", "DX is not a number"},
-        {".", "DX is not a number"},     {"1e999", "DX is out of range"},
+        {"", "DX is not a number"},
+        {"abc", "DX is not a number"},
+        {"1e", "DX is not a number"},
+        {"1.2.3", "DX is not a number"},
+        {"--1", "DX is not a number"},
+        {"7m", "DX is not a number"},
+        {".", "DX is not a number"},
+        {"1e999", "DX is out of range"},
         {std::string(65, '1'), "DX is too long for a number"},
         {std::string(25000, '1'), "DX is too long for a number"},
     };

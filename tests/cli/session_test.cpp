@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
-#include "default_hull.h"
 #include "cli/script_words.h"
 #include "cli/session.h"
+#include "default_hull.h"
 #include "export/lines_dxf.h"
 #include "export/lines_xyz.h"
 #include "export/vrml.h"
@@ -69,7 +69,8 @@ std::string Bytes(void (*write)(const HullDesign&, TextFileWriter&), const HullD
 
 TEST_F(CliTest, ScriptGivesTheSameFilesAsTheCommandsCalledDirectly) {
     const auto r = RunCommands({
-        "bottom", "planks",
+        "bottom",
+        "planks",
         "export lines-dxf2d " + Path("BRAVIK2005.2D.DXF"),
         "export lines-dxf3d " + Path("BRAVIK2005.3D.DXF"),
         "export lines-xyz " + Path("BRAVIK2005.XYZ"),
@@ -107,7 +108,7 @@ TEST_F(CliTest, DumpHoldsTheComputedDesign) {
             EXPECT_EQ(j["lines"][k]["Z"][i].get<double>(), d.Z(k, i));
         }
     EXPECT_EQ(j["sections"].size(), 83u);
-    EXPECT_EQ(j["sections"][40]["Y"].size(), 15u);   // K = 0 .. lastLine + 9
+    EXPECT_EQ(j["sections"][40]["Y"].size(), 15u);  // K = 0 .. lastLine + 9
     EXPECT_EQ(j["sections"][40]["Y"][14].get<double>(), d.sectionY(40, 14));
     EXPECT_EQ(j["developments"]["planks"].size(), 4u);
     EXPECT_EQ(j["developments"]["bottom"]["lower"].size(), 84u);
@@ -156,8 +157,8 @@ TEST_F(CliTest, DumpIsTheCompleteRecord) {
 }
 
 TEST_F(CliTest, DumpListsEverySearchOfADisplacementAndItsTrims) {
-    const auto r = RunCommands({"planks", "mass bottom=12 engine=150 engine-x=1.2", "hydro displacement=0.9",
-                                "dump " + Path("hull.json")});
+    const auto r = RunCommands(
+        {"planks", "mass bottom=12 engine=150 engine-x=1.2", "hydro displacement=0.9", "dump " + Path("hull.json")});
     ASSERT_EQ(r.code, 0) << r.log;
     const auto hydro = nlohmann::json::parse(ReadFile(Path("hull.json")))["hydrostatics"];
     const auto& trims = hydro["trims"];
@@ -202,7 +203,9 @@ TEST_F(CliTest, EveryFailureNamesItsLineAndStops) {
         {{"bottom", "draw /nonexistent/board.svg"}, "test:2", "draw failed: Cannot write /nonexistent/board.svg: "},
         {{"bottom", "dump /nonexistent/d.json"}, "test:2", "dump failed: Cannot write /nonexistent/d.json: "},
         {{"bottom", "save /nonexistent/B.D50"}, "test:2", "save failed: Cannot write /nonexistent/B.D50: "},
-        {{"planks", "export vrml /nonexistent/B.WRL"}, "test:2", "export vrml failed: Cannot write /nonexistent/B.WRL: "},
+        {{"planks", "export vrml /nonexistent/B.WRL"},
+         "test:2",
+         "export vrml failed: Cannot write /nonexistent/B.WRL: "},
     };
     for (const auto& c : cases) {
         const auto r = RunCommands(c.commands);
@@ -220,7 +223,7 @@ TEST_F(CliTest, KeepGoingTypesIntoTheScreenStillOpen) {
     EXPECT_NE(r.out.find("bottom: refused\n  beam-x = 4.2 (yellow)"), std::string::npos) << r.out;
     const auto j = nlohmann::json::parse(ReadFile(Path("d.json")));
     EXPECT_NEAR(j["lines"][0]["X"][82].get<double>(), 6.5, 1e-12);
-    EXPECT_EQ(j["midshipIndex"], 52);   // 4.2 snapped on a 6.5 m hull: (52 - 1) · 6.5 / 80 = 4.14375
+    EXPECT_EQ(j["midshipIndex"], 52);  // 4.2 snapped on a 6.5 m hull: (52 - 1) · 6.5 / 80 = 4.14375
 }
 
 TEST_F(CliTest, BoxesTakeTheTextAsTypedAndTheScreenReadsIt) {
@@ -299,9 +302,11 @@ TEST_F(CliTest, LinesThatLeaveTheHullsEnvelopeAreRefusedAndTheDesignStays) {
         const char* message;
     } cases[] = {
         // The sheer would run two billion metres forward.
-        {{"bottom half-width-fwd=0.0495 stem-rake=60", "autoplank fwd=15"}, "leaves the hull's envelope: its point 82 has X = "},
+        {{"bottom half-width-fwd=0.0495 stem-rake=60", "autoplank fwd=15"},
+         "leaves the hull's envelope: its point 82 has X = "},
         // The sheer would stand 15.28 m high where 3 m was asked.
-        {{"bottom", "autoplank count=4 first=45 last=85 fwd=3 mid=1.05 aft=1.1 stem=0"}, "Line 4 leaves the hull's envelope"},
+        {{"bottom", "autoplank count=4 first=45 last=85 fwd=3 mid=1.05 aft=1.1 stem=0"},
+         "Line 4 leaves the hull's envelope"},
     };
     for (const auto& c : cases) {
         const auto r = RunCommands(c.commands);
@@ -343,7 +348,8 @@ TEST_F(CliTest, OverlapAnswersTheDevelopmentExport) {
     EXPECT_TRUE(fs::exists(Path("D.DXF")));
     EXPECT_NE(r.log.find("lap strake"), std::string::npos);
 
-    const auto cancelled = RunCommands({"planks", "overlap choice=cancel", "export dev-dxf " + Path("C.DXF") + " " + Path("E.DXF")});
+    const auto cancelled =
+        RunCommands({"planks", "overlap choice=cancel", "export dev-dxf " + Path("C.DXF") + " " + Path("E.DXF")});
     ASSERT_EQ(cancelled.code, 0) << cancelled.log;
     EXPECT_FALSE(fs::exists(Path("C.DXF")));
 }
@@ -370,11 +376,10 @@ TEST_F(CliTest, AccuracyTakesThresholdsAndABendTableAndTheDumpFollows) {
         table << "# thickness along across (mm)\n6 5000 5000\n";
     }
     // Thicknesses reach the record through the thickness and overlap screen.
-    const auto r = RunCommands({"planks", "overlap bottom=6 planks=6 transom=12 choice=lap",
-                                "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF"),
-                                "accuracy bend-table=" + Path("bend.txt"),
-                                "accuracy fair-mm=0.0001 fair-permille=0.0001 not-developable-mm=0.0002",
-                                "dump " + Path("hull.json")});
+    const auto r = RunCommands(
+        {"planks", "overlap bottom=6 planks=6 transom=12 choice=lap",
+         "export dev-dxf " + Path("P.DXF") + " " + Path("D.DXF"), "accuracy bend-table=" + Path("bend.txt"),
+         "accuracy fair-mm=0.0001 fair-permille=0.0001 not-developable-mm=0.0002", "dump " + Path("hull.json")});
     ASSERT_EQ(r.code, 0) << r.log;
     // Planks bend to about 4 m: tighter than the 5 m the table allows.
     EXPECT_NE(r.out.find("\nplank 2    too tight to bend "), std::string::npos) << r.out;
@@ -403,9 +408,10 @@ TEST_F(CliTest, AccuracyTakesThresholdsAndABendTableAndTheDumpFollows) {
 // A hull drawn on the screens whose first plank twists at the raked transom:
 // the stern quad's free diagonal comes out 7.4 mm long on the flat.
 TEST_F(CliTest, AccuracyCatchesADesignedTwistAndPaintsItRed) {
-    const auto r = RunCommands({"bottom beam-x=2.4 half-width-aft=0.66 power-aft=3.5 height-aft=0.3 s-aft=-0.16 "
-                                "transom-rake=27 deadrise=13",
-                                "planks", "accuracy " + Path("acc.csv") + " picture=" + Path("acc.svg")});
+    const auto r =
+        RunCommands({"bottom beam-x=2.4 half-width-aft=0.66 power-aft=3.5 height-aft=0.3 s-aft=-0.16 "
+                     "transom-rake=27 deadrise=13",
+                     "planks", "accuracy " + Path("acc.csv") + " picture=" + Path("acc.svg")});
     ASSERT_EQ(r.code, 0) << r.log;
     EXPECT_NE(r.out.find("\nplank 1    not developable   worst +7.3786 mm (points 0-1, X -0.047)"), std::string::npos)
         << r.out;
@@ -423,8 +429,8 @@ TEST_F(CliTest, AccuracyCatchesADesignedTwistAndPaintsItRed) {
 TEST_F(CliTest, BinaryReadsScriptsAndReportsTheScriptLine) {
     const std::string script = Path("hull.txt");
     std::ofstream(script) << "# the default hull\nbottom\n\npan 1 oops\n";
-    const std::string command = std::string(BRAVIK_CLI_PATH) + " " + script + " > " + Path("out.txt") + " 2> " +
-                                Path("err.txt");
+    const std::string command =
+        std::string(BRAVIK_CLI_PATH) + " " + script + " > " + Path("out.txt") + " 2> " + Path("err.txt");
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

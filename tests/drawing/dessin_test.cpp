@@ -118,16 +118,16 @@ TEST(DrawingBoard, HullNameEntry) {
         Colour colour;
         int beeps;
     };
-    for (const Case& c : {Case{"ab", "BRAVIK", "BRAVIK2005", kNameRefused, 1},
-                          Case{"", "BRAVIK", "BRAVIK2005", kNameRefused, 1},
-                          Case{"abc", "ABC", "ABC", kWindowBackground, 0},
-                          Case{"Coque à clins", "COQUE À CLINS", "COQUE À CLINS", kWindowBackground, 0},
-                          Case{"fifteen letters", "FIFTEEN LETTERS", "FIFTEEN LETTERS", kWindowBackground, 0},
-                          Case{"a twenty char name!", "A TWENTY CHAR N", "A TWENTY CHAR N", kYellow, 0}}) {
+    for (const Case& c :
+         {Case{"ab", "BRAVIK", "BRAVIK2005", kNameRefused, 1}, Case{"", "BRAVIK", "BRAVIK2005", kNameRefused, 1},
+          Case{"abc", "ABC", "ABC", kWindowBackground, 0},
+          Case{"Coque à clins", "COQUE À CLINS", "COQUE À CLINS", kWindowBackground, 0},
+          Case{"fifteen letters", "FIFTEEN LETTERS", "FIFTEEN LETTERS", kWindowBackground, 0},
+          Case{"a twenty char name!", "A TWENTY CHAR N", "A TWENTY CHAR N", kYellow, 0}}) {
         SCOPED_TRACE(c.typed);
         auto t = NewBoard();
         t->board.Text2.text = c.typed;
-        t->board.Text2_KeyPress('x');   // other keys only edit
+        t->board.Text2_KeyPress('x');  // other keys only edit
         EXPECT_EQ(t->board.Text2.text, c.typed);
         t->board.Text2_KeyPress(13);
         EXPECT_EQ(t->board.Text2.text, c.shown);
@@ -162,8 +162,8 @@ TEST(DrawingBoard, LoadAndResizeLayout) {
         EXPECT_GT(plan.width, b.form.width - 300);
         EXPECT_LT(Right(plan), b.form.width);
         EXPECT_LT(Bottom(plan), b.form.height);
-        for (const Control* row : {&b.Label2, &b.Text2, &b.Command1[0], &b.Label1, &b.Text1, &b.DessCouple,
-                                   &b.Cancel, &b.dessine, &b.Developer})
+        for (const Control* row : {&b.Label2, &b.Text2, &b.Command1[0], &b.Label1, &b.Text1, &b.DessCouple, &b.Cancel,
+                                   &b.dessine, &b.Developer})
             EXPECT_GT(row->top, Bottom(plan));
         EXPECT_LE(Right(b.Label2), b.Text2.left);
         EXPECT_LT(Right(b.Command1[0]), b.Command1[1].left);
@@ -237,7 +237,8 @@ TEST(DrawingBoard, QuitAndHydroShowTheOtherWindows) {
                                                       "hide dessin", "show menu2"}));
 
     // With a file chosen, the design is written before the board closes.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bravik-drawing-quit." + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bravik-drawing-quit." + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     t->dialogs.Answer((dir / "QUITTER.D50").string());
     t->ui.Clear();

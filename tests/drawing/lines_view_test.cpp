@@ -14,10 +14,10 @@
 namespace bravik {
 namespace {
 
-using testing::kBoardHeight;
-using testing::kBoardWidth;
 using testing::DefaultBottom;
 using testing::DefaultHull;
+using testing::kBoardHeight;
+using testing::kBoardWidth;
 using Kind = RecordingSurface::Kind;
 
 struct Drawn {
@@ -132,13 +132,13 @@ TEST(LinesView, BodyPlanHasTheSternStationsOnTheRightAndTheBowStationsOnTheLeft)
     };
     for (int s : BodyPlanStations()) {
         SCOPED_TRACE(s);
-        for (int K : {10, d.lastLine + 9}) {   // first chine and sheer
-            if (std::abs(d.sectionY(s, K)) < 1e-9) continue;   // on the centre line both halves meet
+        for (int K : {10, d.lastLine + 9}) {                  // first chine and sheer
+            if (std::abs(d.sectionY(s, K)) < 1e-9) continue;  // on the centre line both halves meet
             const double y = v.ProfileY(d.sectionZ(s, K));
             const double right = v.BodyRightX(d.sectionY(s, K));
             const double left = v.BodyLeftX(d.sectionY(s, K));
             EXPECT_EQ(drawnAt(right, y), s <= 41);
-            EXPECT_EQ(drawnAt(left, y), s >= 41);   // station 41 is also joined to 45 on the left
+            EXPECT_EQ(drawnAt(left, y), s >= 41);  // station 41 is also joined to 45 on the left
         }
     }
 }
@@ -149,11 +149,11 @@ TEST(LinesView, NoScaleMeansNoDrawingAndNoNumberThatIsNotFinite) {
         double width, height;
         bool zeroHull;
     };
-    for (const Case& c : {Case{"narrow", 300, 9000, false}, Case{"low", 15000, 400, false},
-                          Case{"empty", 0, 0, false}, Case{"no extent", 15000, 9000, true}}) {
+    for (const Case& c : {Case{"narrow", 300, 9000, false}, Case{"low", 15000, 400, false}, Case{"empty", 0, 0, false},
+                          Case{"no extent", 15000, 9000, true}}) {
         SCOPED_TRACE(c.name);
         auto d = std::make_unique<HullDesign>();
-        *d = DefaultHull();   // drawn once: a scale that fails must not leave that placement usable
+        *d = DefaultHull();  // drawn once: a scale that fails must not leave that placement usable
         if (c.zeroHull) {
             d->X.Fill(0);
             d->Y.Fill(0);

@@ -30,7 +30,7 @@ TEST(DevelopmentView, BottomOnlyDrawsTheDottedBottomInThePlan) {
     for (const auto& p : drawn) {
         EXPECT_EQ(p.pen.style, LineStyle::Dot);
         EXPECT_EQ(p.pen.colour, LineColour(t->d(), 0));
-        EXPECT_GE(std::min(p.y1, p.y2), v.PlanY(0) - 1e-6);   // below the plan centre line
+        EXPECT_GE(std::min(p.y1, p.y2), v.PlanY(0) - 1e-6);  // below the plan centre line
     }
     EXPECT_EQ(t->plan1.DrawStyle(), LineStyle::Solid);
 

@@ -16,8 +16,8 @@ TEST(StationView, TypedPositionSnapsToTheNearestPoint) {
         int index;
     };
     // The default hull's regular points are 6/80 = 0.075 m apart from X = 0.
-    for (const Case& c : {Case{"", 1}, Case{"abc", 1}, Case{"-2", 1}, Case{"2,5", 34}, Case{"2.5", 34},
-                          Case{"3", 41}, Case{"5.99", 81}, Case{"99", 81}}) {
+    for (const Case& c : {Case{"", 1}, Case{"abc", 1}, Case{"-2", 1}, Case{"2,5", 34}, Case{"2.5", 34}, Case{"3", 41},
+                          Case{"5.99", 81}, Case{"99", 81}}) {
         SCOPED_TRACE(c.typed);
         auto t = NewBoard();
         t->DrawnAt(1);
@@ -52,7 +52,7 @@ TEST(StationView, SectionIsDrawnTowardsTheMiddleOfTheHull) {
         const auto& all = t->plan1.Drawn();
         const double stationX = v.ScreenX(d.sectionX(index, 0));
         const int top = d.lastLine + 9;
-        ASSERT_EQ(all.size() - before, static_cast<std::size_t>(top + 1 + 1));   // outline, closing, centre line
+        ASSERT_EQ(all.size() - before, static_cast<std::size_t>(top + 1 + 1));  // outline, closing, centre line
         double furthest = 0;
         for (std::size_t i = before; i < before + top; ++i) {
             EXPECT_EQ(all[i].kind, Kind::Segment);
@@ -63,8 +63,7 @@ TEST(StationView, SectionIsDrawnTowardsTheMiddleOfTheHull) {
         const auto& centre = all.back();
         EXPECT_EQ(centre.pen.style, LineStyle::DashDot);
         EXPECT_NEAR(centre.x1, stationX, 1e-9);
-        EXPECT_NEAR(centre.y2 - centre.y1,
-                    (d.sectionZ(index, 0) - d.sectionZ(index, top)) * d.viewScaleZ + 200, 1e-9);
+        EXPECT_NEAR(centre.y2 - centre.y1, (d.sectionZ(index, 0) - d.sectionZ(index, top)) * d.viewScaleZ + 200, 1e-9);
     }
 }
 

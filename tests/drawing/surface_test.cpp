@@ -14,7 +14,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(Surface, UserScaleMapsOntoTwipsAndPositionFollowsEveryPrimitive) {
     RecordingSurface s(2000, 1000);
-    s.SetScale(-10, 5, 100, -50);   // 20 twips per unit along X, Y pointing up
+    s.SetScale(-10, 5, 100, -50);  // 20 twips per unit along X, Y pointing up
     s.Line(0, 5, 10, 0);
     s.LineBy(5, 5);
     ASSERT_EQ(s.Drawn().size(), 2u);
@@ -37,7 +37,7 @@ TEST(Surface, UserScaleMapsOntoTwipsAndPositionFollowsEveryPrimitive) {
     s.Print("X");
     EXPECT_DOUBLE_EQ(s.CurrentX(), -10);
     EXPECT_DOUBLE_EQ(s.CurrentY(), s.TextHeight("X"));
-    EXPECT_LT(s.TextHeight("X"), 0);   // Y points up in this scale
+    EXPECT_LT(s.TextHeight("X"), 0);  // Y points up in this scale
 }
 
 TEST(Surface, NothingThatIsNotAFiniteNumberReachesTheImplementation) {
@@ -46,12 +46,12 @@ TEST(Surface, NothingThatIsNotAFiniteNumberReachesTheImplementation) {
     s.Line(0, 0, kInf, 10);
     s.Circle(10, 10, kNaN);
     s.Point(kNaN, 1);
-    s.LineTo(20, 20);            // from an unknown position: only a move
+    s.LineTo(20, 20);  // from an unknown position: only a move
     s.MoveTo(kInf, 0);
     s.Print("lost");
     s.LineBy(5, 5);
     s.OverlayLine(0, 0, kNaN, 1, kBlack);
-    s.SetScale(0, 0, 0, 100);    // no extent: ignored
+    s.SetScale(0, 0, 0, 100);  // no extent: ignored
     EXPECT_TRUE(s.Drawn().empty());
     EXPECT_TRUE(s.Overlay().empty());
     EXPECT_DOUBLE_EQ(s.ScaleWidth(), 1000);
@@ -59,8 +59,7 @@ TEST(Surface, NothingThatIsNotAFiniteNumberReachesTheImplementation) {
     s.MoveTo(1, 2);
     s.LineTo(3, 4);
     ASSERT_EQ(s.Drawn().size(), 1u);
-    for (double v : {s.Drawn()[0].x1, s.Drawn()[0].y1, s.Drawn()[0].x2, s.Drawn()[0].y2})
-        EXPECT_TRUE(std::isfinite(v));
+    for (double v : {s.Drawn()[0].x1, s.Drawn()[0].y1, s.Drawn()[0].x2, s.Drawn()[0].y2}) EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(Surface, ClearErasesTheDrawingAndTheOverlayIsErasedOnItsOwn) {

@@ -38,7 +38,7 @@ std::uint32_t BigEndian32(const std::string& s, std::size_t at) {
 TEST(SvgSurface, DefaultHullRendersWithRsvgConvert) {
     auto d = std::make_unique<HullDesign>();
     *d = testing::DefaultHull();
-    SvgSurface svg(14400, 8640);   // 10 × 6 inches
+    SvgSurface svg(14400, 8640);  // 10 × 6 inches
     ASSERT_TRUE(ComputeScaleAndDrawGrid(*d, 1, svg));
     for (int s = 0; s <= kBowPoint; ++s) ComputeStationSection(*d, s);
     for (int k = 0; k <= 1; ++k) {
@@ -51,7 +51,7 @@ TEST(SvgSurface, DefaultHullRendersWithRsvgConvert) {
     EXPECT_EQ(doc.rfind("<?xml", 0), 0u);
     EXPECT_NE(doc.find("width=\"10in\" height=\"6in\" viewBox=\"0 0 14400 8640\""), std::string::npos);
     EXPECT_NE(doc.find(">6.0</text>"), std::string::npos);
-    EXPECT_NE(doc.find("stroke-dasharray=\"15 30\""), std::string::npos);   // dotted developments
+    EXPECT_NE(doc.find("stroke-dasharray=\"15 30\""), std::string::npos);  // dotted developments
     EXPECT_EQ(doc.find("nan"), std::string::npos);
     EXPECT_EQ(doc.find("inf"), std::string::npos);
 
@@ -68,7 +68,7 @@ TEST(SvgSurface, DefaultHullRendersWithRsvgConvert) {
     const std::string image = Read(png);
     ASSERT_GT(image.size(), 24u);
     EXPECT_EQ(image.substr(1, 3), "PNG");
-    EXPECT_EQ(BigEndian32(image, 16), 960u);   // 10 inches at 96 dots per inch
+    EXPECT_EQ(BigEndian32(image, 16), 960u);  // 10 inches at 96 dots per inch
     EXPECT_EQ(BigEndian32(image, 20), 576u);
     fs::remove_all(dir);
 }

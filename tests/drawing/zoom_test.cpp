@@ -85,7 +85,7 @@ TEST(Zoom, FeedbackIsOnTheOverlayOnlyAndVanishesOnRelease) {
     b.Plan1_MouseMove(kLeftButton, 0, 3000, 2500);
     EXPECT_EQ(b.dragPrevX, 2000);
     EXPECT_EQ(b.dragEndY, 2500);
-    ASSERT_EQ(t->plan1.Overlay().size(), 6u);   // the rectangle and its two middle lines
+    ASSERT_EQ(t->plan1.Overlay().size(), 6u);  // the rectangle and its two middle lines
     EXPECT_EQ(t->plan1.Overlay()[0].colour, Rgb(0, 255, 0));
     EXPECT_EQ(t->plan1.Overlay()[4].colour, Rgb(255, 0, 255));
     EXPECT_EQ(t->plan1.Drawn().size(), drawn);

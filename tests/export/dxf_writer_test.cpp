@@ -13,10 +13,9 @@ TEST(FormatDxfNumber, FourDecimalsPointAndSignColumn) {
         double v;
         const char* text;
     } cases[] = {
-        {1.5, " 1.5000 "},       {-0.25, "-0.2500 "},       {12, " 12.0000 "},
-        {0, " 0.0000 "},         {0.00004, " 0.0000 "},     {-0.00001, "-0.0000 "},
-        {123.45678, " 123.4568 "}, {-123.45678, "-123.4568 "}, {0.00005, " 0.0001 "},
-        {-0.0, " 0.0000 "},
+        {1.5, " 1.5000 "},     {-0.25, "-0.2500 "},    {12, " 12.0000 "},         {0, " 0.0000 "},
+        {0.00004, " 0.0000 "}, {-0.00001, "-0.0000 "}, {123.45678, " 123.4568 "}, {-123.45678, "-123.4568 "},
+        {0.00005, " 0.0001 "}, {-0.0, " 0.0000 "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatDxfNumber(c.v), c.text) << c.v;
 }
@@ -39,16 +38,31 @@ TEST(DxfWriter, WritesEachPrimitiveWithItsExactGroupCodeLines) {
     dxf.EndPolyline();
     dxf.EndSection();
     dxf.EndFile();
-    EXPECT_EQ(out.Bytes(), Lines({"999", "2D lines of Hull", "  0", "SECTION", "  2", "ENTITIES",
-                                  "  0", "POLYLINE", "  8", "1", " 62", "     7", " 66", "      1", "  6",
-                                  "CONTINUOUS", " 70", "      8",
-                                  "  0", "VERTEX", "  8", "1", " 70", "     32", " 10", " 1.5000 ", " 20",
-                                  "-0.2500 ", " 30", " 0.0000 ",
+    EXPECT_EQ(out.Bytes(), Lines({"999", "2D lines of Hull",
+                                  "  0", "SECTION",
+                                  "  2", "ENTITIES",
+                                  "  0", "POLYLINE",
+                                  "  8", "1",
+                                  " 62", "     7",
+                                  " 66", "      1",
+                                  "  6", "CONTINUOUS",
+                                  " 70", "      8",
+                                  "  0", "VERTEX",
+                                  "  8", "1",
+                                  " 70", "     32",
+                                  " 10", " 1.5000 ",
+                                  " 20", "-0.2500 ",
+                                  " 30", " 0.0000 ",
                                   " 0 ", "SEQEND",
-                                  "  0", "POLYLINE", "  8", "13", " 62", "     12", " 66", "      1", "  6",
-                                  "CONTINUOUS", " 70", "      8",
+                                  "  0", "POLYLINE",
+                                  "  8", "13",
+                                  " 62", "     12",
+                                  " 66", "      1",
+                                  "  6", "CONTINUOUS",
+                                  " 70", "      8",
                                   " 0 ", "SEQEND",
-                                  "  0", "ENDSEC", "  0", "EOF"}));
+                                  "  0", "ENDSEC",
+                                  "  0", "EOF"}));
 }
 
 TEST(DxfWriter, CommentStaysOnOneLine) {

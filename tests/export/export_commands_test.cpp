@@ -45,9 +45,9 @@ std::string ReadFile(const fs::path& path) {
 class ExportCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("bravik-export-" + std::to_string(::getpid()) + "-" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() / ("bravik-export-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         app_.Language = kEnglish;
@@ -76,7 +76,7 @@ struct LinesCommand {
     const char* name;
     Command run;
     const char* failureTitle;
-    const char* firstLine;       // of the file, once hullName is "My"
+    const char* firstLine;  // of the file, once hullName is "My"
     bool showsName, focusesCancel;
 };
 
@@ -103,22 +103,32 @@ TEST_F(ExportCommand, EveryExportAsksItsFilesWithTheirTitleFilterFolderAndName) 
         Command run;
         std::vector<FileDialogRequest> asked;
     } cases[] = {
-        {"2D DXF", fmenu_S_DXF2D_Click,
+        {"2D DXF",
+         fmenu_S_DXF2D_Click,
          {{"Bravik2005 - Save hull lines as 2D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"}}},
-        {"3D DXF", fmenu_S_DXF3D_Click,
+        {"3D DXF",
+         fmenu_S_DXF3D_Click,
          {{"Bravik2005 - Save hull lines as 3D DXF file", "Lines (*.DXF)|*.DXF", "", "BRAVIK2005.DXF"}}},
         {"XYZ", fmenu_S_XYZ_Click, {{"", "Lines (*.XYZ)|*.XYZ", "Bravik2000", "BRAVIK2005.XYZ"}}},
         {"VRML", fmenu_S_VRML_Click, {{"", "VRML (*.WRL)|*.WRL", "Bravik2000", "BRAVIK2005.WRL"}}},
-        {"Development DXF", fmenu_SD_DXF_Click,
+        {"Development DXF",
+         fmenu_SD_DXF_Click,
          {{"Bravik2005 - Save developed plank as DXF file", "Plank (*_PLANK.DXF)|*.DXF", "", "BRAVIK2005_PLANK.DXF"},
           {"Bravik2005 - Save developed plank as DXF file", "Plank (*_DECK.DXF)|*.DXF", "", "BRAVIK2005_DECK.DXF"}}},
-        {"Development XYZ", fmenu_SD_XYZ_Click,
-         {plank("BRAVIK2005_P0.XYZ"), plank("BRAVIK2005_P1.XYZ"), plank("BRAVIK2005_P2.XYZ"),
-          plank("BRAVIK2005_P3.XYZ"), deck("BRAVIK2005_D1.XYZ"), deck("BRAVIK2005_D2.XYZ"),
-          deck("BRAVIK2005_D3.XYZ"), deck("BRAVIK2005_D4.XYZ"),
+        {"Development XYZ",
+         fmenu_SD_XYZ_Click,
+         {plank("BRAVIK2005_P0.XYZ"),
+          plank("BRAVIK2005_P1.XYZ"),
+          plank("BRAVIK2005_P2.XYZ"),
+          plank("BRAVIK2005_P3.XYZ"),
+          deck("BRAVIK2005_D1.XYZ"),
+          deck("BRAVIK2005_D2.XYZ"),
+          deck("BRAVIK2005_D3.XYZ"),
+          deck("BRAVIK2005_D4.XYZ"),
           {"Bravik2005 - Save Transom as XYZ file", "Transom (*_TR.XYZ)|*.XYZ", "", "BRAVIK2005_TR.XYZ"},
           {"Bravik2005 - Save bow plate as XYZ file", "Bow (*_BOW.XYZ)|*.XYZ", "", "BRAVIK2005_BOW.XYZ"}}},
-        {"Station DXF", [](Application& app, dessin&, Ui& ui, Dialogs& dialogs) { WriteStationDxf(app, ui, dialogs, 7); },
+        {"Station DXF",
+         [](Application& app, dessin&, Ui& ui, Dialogs& dialogs) { WriteStationDxf(app, ui, dialogs, 7); },
          {{"Bravik2005 - Save current station as DXF file", "Station (*.DXF)|*.DXF", "", "BRAVIK2005_STAT_07.DXF"}}},
     };
     HullDesign& d = app_.design;
@@ -230,7 +240,7 @@ TEST_F(ExportCommand, DevelopmentDxfOffersTheDecksFileAfterACancelledPlanksFile)
     const auto decks = ReadPolylines(ReadFile(Path("decks.dxf")));
     for (int v = 1; v <= 5; ++v) {
         const auto layer = OnLayer(decks, v);
-        ASSERT_EQ(layer.size(), 6u) << "deck" << v;   // "deck" and one digit, then the outline
+        ASSERT_EQ(layer.size(), 6u) << "deck" << v;  // "deck" and one digit, then the outline
         EXPECT_EQ(layer.back().colour, 7 - v % 3);
         EXPECT_EQ(layer.back().vertices.size(), 83u * 2 + 1);
     }
@@ -248,9 +258,10 @@ std::vector<testing::DxfPolyline> PlanksFile(double halfWidthFwd, std::int16_t o
     testing::RecordingUi ui;
     testing::ScriptedDialogs dialogs;
     // ctest runs the tests as parallel processes: one file name per test.
-    const fs::path path = fs::temp_directory_path() /
-                          ("bravik-planks-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                           "-" + std::to_string(overlapChoice) + ".dxf");
+    const fs::path path =
+        fs::temp_directory_path() / ("bravik-planks-" + std::to_string(::getpid()) + "-" +
+                                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                     "-" + std::to_string(overlapChoice) + ".dxf");
     dialogs.Answer(path.string());
     dialogs.Answer(std::nullopt);
     fmenu_SD_DXF_Click(app, board, ui, dialogs);
@@ -270,7 +281,7 @@ TEST_F(ExportCommand, PlanksFileDrawsTheBowPlateOnlyWhenItWasDeveloped) {
 
 TEST_F(ExportCommand, PlanksFileWithoutMaterialWritesCoincidingNetAndCutShapes) {
     const auto plain = PlanksFile(0.35, 1, 1);
-    const auto lap = PlanksFile(0.35, 2, 1);   // every thickness and lap width is 0
+    const auto lap = PlanksFile(0.35, 2, 1);  // every thickness and lap width is 0
     for (int k = 0; k <= 4; ++k) {
         const auto plainLayer = OnLayer(plain, k + 1), lapLayer = OnLayer(lap, k + 1);
         ASSERT_EQ(lapLayer.size(), plainLayer.size() + 1) << "plank " << k;
@@ -289,7 +300,7 @@ TEST_F(ExportCommand, PlanksFileWithoutMaterialWritesCoincidingNetAndCutShapes) 
 
 TEST_F(ExportCommand, PlanksFileWithTheBottomOnly) {
     const auto planks = PlanksFile(0.35, 1, 0);
-    EXPECT_EQ(OnLayer(planks, 1).size(), 4u);   // "p00" and the outline
+    EXPECT_EQ(OnLayer(planks, 1).size(), 4u);  // "p00" and the outline
     EXPECT_TRUE(OnLayer(planks, 2).empty());
     EXPECT_EQ(OnLayer(planks, 16).size(), 8u);  // "transom" and the outline
     EXPECT_EQ(OnLayer(planks, 14).size(), 5u);  // "st41" and the section
@@ -320,7 +331,7 @@ TEST_F(ExportCommand, DevelopmentXyzAsksOneFilePerPanel) {
 }
 
 TEST_F(ExportCommand, DevelopmentXyzGoesOnAfterACancelAndStopsAtAFailure) {
-    board_.definitionStage = 0;   // bottom only: the bottom and deck 1
+    board_.definitionStage = 0;  // bottom only: the bottom and deck 1
     InjectWriteFailureAfter(10);
     dialogs_.Answer(Path("bottom.xyz"));
     dialogs_.Answer(Path("deck.xyz"));
@@ -383,7 +394,7 @@ TEST_F(ExportCommand, StationDxfWritesTheStationJustDrawn) {
     const std::string bytes = ReadFile(Path("station.dxf"));
     EXPECT_TRUE(bytes.starts_with("999\r\nstation  7\r\n"));
     const auto polylines = ReadPolylines(bytes);
-    ASSERT_EQ(polylines.size(), 5u);   // "st07" and the section
+    ASSERT_EQ(polylines.size(), 5u);  // "st07" and the section
     EXPECT_EQ(polylines.back().layer, 14);
     EXPECT_EQ(polylines.back().colour, 6);
     for (const auto& v : polylines.back().vertices) EXPECT_NEAR(v.z, app_.design.sectionX(7, 0), 1e-4);

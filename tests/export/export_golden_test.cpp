@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/number_text.h"
+#include "decimal_separator.h"
 #include "default_hull.h"
 #include "export/developed_panel.h"
 #include "export/development_dxf.h"
@@ -15,7 +16,6 @@
 #include "geometry/panel_development.h"
 #include "geometry/plate_development.h"
 #include "golden.h"
-#include "decimal_separator.h"
 
 namespace bravik {
 namespace {
@@ -54,7 +54,8 @@ std::vector<std::pair<std::string, std::string>> AllExports() {
     files.emplace_back("planks_plain.dxf", Bytes([&](TextFileWriter& o) { WritePlanksDxfFile(d, 4, false, o); }));
     files.emplace_back("decks.dxf", Bytes([&](TextFileWriter& o) { WriteDecksDxfFile(d, 5, o); }));
     files.emplace_back("station_41.dxf", Bytes([&](TextFileWriter& o) { WriteStationDxfFile(d, 41, o); }));
-    files.emplace_back("transom.xyz", Bytes([&](TextFileWriter& o) { WriteTransomXyzFile(d, "BRAVIK2005_TR.XYZ", o); }));
+    files.emplace_back("transom.xyz",
+                       Bytes([&](TextFileWriter& o) { WriteTransomXyzFile(d, "BRAVIK2005_TR.XYZ", o); }));
     for (int k : {0, 1}) {
         const std::string name = "BRAVIK2005_P" + std::to_string(k) + ".XYZ";
         files.emplace_back("plank_" + std::to_string(k) + ".xyz",

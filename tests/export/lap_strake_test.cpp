@@ -26,7 +26,7 @@ void ExpectPoint(Point2 p, double x, double y, const char* what, int i) {
 
 TEST(LapStrakeCutShape, GrowsARectangularPlankByItsEndsAndItsLap) {
     HullDesign d;
-    d.halfWidthFwd(1) = 0.3;   // the hull ends on a bow plate
+    d.halfWidthFwd(1) = 0.3;  // the hull ends on a bow plate
     d.transomThickness = 0.010;
     d.bowPlateThickness = 0.015;
     // The lap widens along the plank, so each point must take its own width.
@@ -48,10 +48,10 @@ TEST(LapStrakeCutShape, GrowsARectangularPlankByItsEndsAndItsLap) {
 
 TEST(LapStrakeCutShape, BottomEndsFollowTheRakeAndPointedBowsStayPut) {
     HullDesign d;
-    d.halfWidthFwd(1) = 0;   // pointed bow: no bow plate to allow for
+    d.halfWidthFwd(1) = 0;  // pointed bow: no bow plate to allow for
     d.transomThickness = 0.010;
     d.transomAngle = -25;
-    for (int i = 0; i <= 90; ++i) d.lapWidth(0, i) = 0.05;   // never used on the bottom
+    for (int i = 0; i <= 90; ++i) d.lapWidth(0, i) = 0.05;  // never used on the bottom
     const PanelOutline net = Rectangle();
     const PanelOutline cut = LapStrakeCutShape(d, 0, net);
     const double transom = 1.1 * 0.010 / std::cos(25 * std::numbers::pi / 180);

@@ -80,8 +80,8 @@ TEST(LinesDxf, BottomOnlyStillDrawsEndSectionsAndConstructionLines) {
     HullDesign d = Hull();
     d.lastLine = 0;
     const auto all = ReadPolylines(Bytes([&](TextFileWriter& o) { WriteLines2dDxf(d, o); }));
-    EXPECT_EQ(OnLayer(all, 1).size(), 3u);   // one outline, transom end, bow end
-    EXPECT_EQ(OnLayer(all, 3).size(), 4u);   // two end sections, the keel on both sides
+    EXPECT_EQ(OnLayer(all, 1).size(), 3u);  // one outline, transom end, bow end
+    EXPECT_EQ(OnLayer(all, 3).size(), 4u);  // two end sections, the keel on both sides
     EXPECT_EQ(OnLayer(all, 5).size(), 7u);
 }
 
@@ -203,14 +203,16 @@ TEST(Vrml, OneClosedMeshPerPlank) {
         int points = 0;
         for (j += 2; lines[j] != "            ] "; ++j) ++points;
         EXPECT_EQ(points, 332);
-        for (; !lines[j].starts_with("          material"); ++j) {}
+        for (; !lines[j].starts_with("          material"); ++j) {
+        }
         materials.push_back(lines[j]);
     }
     EXPECT_EQ(shapes, 5);
-    const std::vector<std::string> colours = {
-        "          material Material { diffuseColor  1 0 0 } ", "          material Material { diffuseColor  0 1 0 } ",
-        "          material Material { diffuseColor  0 0 1 } ", "          material Material { diffuseColor  .9 .9 .7 } ",
-        "          material Material { diffuseColor  .9 .9 .7 } "};
+    const std::vector<std::string> colours = {"          material Material { diffuseColor  1 0 0 } ",
+                                              "          material Material { diffuseColor  0 1 0 } ",
+                                              "          material Material { diffuseColor  0 0 1 } ",
+                                              "          material Material { diffuseColor  .9 .9 .7 } ",
+                                              "          material Material { diffuseColor  .9 .9 .7 } "};
     EXPECT_EQ(materials, colours);
     EXPECT_NE(text.find("\r\n             0, 1, 2, -1, \r\n             1, 3, 2, -1, \r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n             330, 331, 1, 0 ] \r\n"), std::string::npos);

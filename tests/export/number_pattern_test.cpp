@@ -42,7 +42,7 @@ TEST(NumberPattern, WritesEveryPatternTheFilesAndPrintsUse) {
         {0, "#0", "0"},
         {2.5, "#0", "3"},
         {1.0006, "0.000", "1.001"},
-        {0.95, "0.0", "0.9"},   // 0.95 lies just below the halfway point in binary
+        {0.95, "0.0", "0.9"},  // 0.95 lies just below the halfway point in binary
         {0.96, "0.0", "1.0"},
         {9.96, "0.0", "10.0"},
         {7, "00", "07"},
@@ -66,9 +66,9 @@ TEST(NumberPattern, ExactHalfwayRoundsAwayFromZero) {
     EXPECT_EQ(FormatNumber(1.03125, "0.0000"), "1.0313");
     // Values whose binary form lies just below a decimal half stay below it.
     EXPECT_EQ(FormatNumber(1.0005 - 1e-15, "0.000"), "1.000");
-    EXPECT_EQ(FormatNumber(0.15, "0.0"), "0.1");   // 0.1499999999999999944...
-    EXPECT_EQ(FormatNumber(0.35, "0.0"), "0.3");   // 0.3499999999999999778...
-    EXPECT_EQ(FormatNumber(0.45, "0.0"), "0.5");   // 0.4500000000000000111...
+    EXPECT_EQ(FormatNumber(0.15, "0.0"), "0.1");  // 0.1499999999999999944...
+    EXPECT_EQ(FormatNumber(0.35, "0.0"), "0.3");  // 0.3499999999999999778...
+    EXPECT_EQ(FormatNumber(0.45, "0.0"), "0.5");  // 0.4500000000000000111...
 }
 
 TEST(NumberPattern, NonFiniteValuesAreWrittenAsZero) {

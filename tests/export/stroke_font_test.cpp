@@ -54,7 +54,7 @@ TEST(StrokeFont, CapitalsDrawTheSmallLetters) {
 }
 
 TEST(StrokeFont, UnknownCharactersDrawTheSubstituteMarkAndAdvance) {
-    const auto marks = Polylines(Draw(".é?", 16, 0, 0, 0));   // é is one character of two bytes
+    const auto marks = Polylines(Draw(".é?", 16, 0, 0, 0));  // é is one character of two bytes
     ASSERT_EQ(marks.size(), 3u);
     const std::vector<DxfVertex> mark = {{0, 4, 0}, {8, 4, 0}, {4, 8, 0}, {4, 0, 0}, {0, 4, 0}};
     for (std::size_t c = 0; c < marks.size(); ++c) {

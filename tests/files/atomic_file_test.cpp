@@ -114,8 +114,8 @@ TEST_F(AtomicFile, TemporariesThatAKilledWriteLeftAreRemoved) {
     namespace fs = std::filesystem;
     const auto folder = TestFolder();
     const auto stale = fs::file_time_type::clock::now() - std::chrono::seconds(kStaleTemporarySeconds + 5);
-    for (const char* name : {".boat.D50.Ab12Cd", ".boat.D50.zzzzzz", ".boat.D50.fresh1", ".other.D50.Ab12Cd",
-                             ".boat.D50.toolong1"}) {
+    for (const char* name :
+         {".boat.D50.Ab12Cd", ".boat.D50.zzzzzz", ".boat.D50.fresh1", ".other.D50.Ab12Cd", ".boat.D50.toolong1"}) {
         WriteBytes(folder / name, "left over");
         if (std::string(name) != ".boat.D50.fresh1") fs::last_write_time(folder / name, stale);
     }
@@ -124,8 +124,8 @@ TEST_F(AtomicFile, TemporariesThatAKilledWriteLeftAreRemoved) {
     std::sort(names.begin(), names.end());
     // A fresh one may be another write at work; other targets' and other
     // names are not ours.
-    EXPECT_EQ(names, (std::vector<std::string>{".boat.D50.fresh1", ".boat.D50.toolong1", ".other.D50.Ab12Cd",
-                                               "boat.D50"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{".boat.D50.fresh1", ".boat.D50.toolong1", ".other.D50.Ab12Cd", "boat.D50"}));
 }
 
 TEST_F(AtomicFile, AFileSetReplacesAllItsFilesOrNone) {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -50,8 +50,7 @@ inline HullDesign PlankedDesign(int lastLine) {
 inline std::filesystem::path TestFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const auto folder = std::filesystem::path(::testing::TempDir()) / "bravik_files" /
-                        (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                         std::to_string(::getpid()));
+                        (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -95,8 +94,7 @@ inline void ExpectSameDesign(const HullDesign& a, const HullDesign& b) {
     EXPECT_EQ(a.hullName, b.hullName);
     EXPECT_EQ(a.midshipIndex, b.midshipIndex);
     EXPECT_TRUE(a.X == b.X && a.Y == b.Y && a.Z == b.Z);
-    EXPECT_TRUE(a.bottomLineX == b.bottomLineX && a.bottomLineY == b.bottomLineY &&
-                a.bottomLineZ == b.bottomLineZ);
+    EXPECT_TRUE(a.bottomLineX == b.bottomLineX && a.bottomLineY == b.bottomLineY && a.bottomLineZ == b.bottomLineZ);
     EXPECT_TRUE(a.bowTurn == b.bowTurn && a.transomTurn == b.transomTurn);
 }
 

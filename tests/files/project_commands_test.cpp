@@ -116,9 +116,8 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheOldFileTheNameAndTheCaption) {
 // computed again from them.
 void ExpectRoundTrip(const HullDesign& saved, const HullDesign& opened) {
     EXPECT_EQ(opened.lastLine, saved.lastLine);
-    for (double HullDesign::* field : {&HullDesign::powerFwd, &HullDesign::powerAft,
-                                       &HullDesign::sShapeFwd, &HullDesign::sShapeAft,
-                                       &HullDesign::stemShape})
+    for (double HullDesign::*field : {&HullDesign::powerFwd, &HullDesign::powerAft, &HullDesign::sShapeFwd,
+                                      &HullDesign::sShapeAft, &HullDesign::stemShape})
         EXPECT_EQ(opened.*field, RoundToDigits(saved.*field));
     EXPECT_EQ(opened.keelAdvanceAngle, saved.keelAdvanceAngle);
     EXPECT_EQ(opened.bowAngle, saved.bowAngle);
@@ -153,7 +152,7 @@ TEST_F(ProjectCommands, SaveThenOpenGivesTheDesignBack) {
         ui.Clear();
         Open(folder / "DORY.D50");
 
-        ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text;   // only the save's
+        ASSERT_EQ(dialogs.messages.size(), 1u) << dialogs.messages.back().text;  // only the save's
         ExpectRoundTrip(saved, app.design);
         EXPECT_EQ(app.design.midshipIndex, 41);
         EXPECT_EQ(app.design.hullName, "DORY");
@@ -178,9 +177,8 @@ TEST_F(ProjectCommands, OpenPreparesTheDrawingBoardAndShowsTheBottomScreen) {
     EXPECT_EQ(board.definitionStage, 0);
     EXPECT_TRUE(board.Command1[0].enabled);
     EXPECT_TRUE(board.dessine.enabled);
-    for (const Control* c : {&board.Command1[1], &board.Command1[2], &board.DessCouple,
-                             &board.Developer, &board.fmenu_Station_DXF, &board.fmenu_S_VRML,
-                             &board.fmenu_P_Tout, &board.fmenu_S_DXF2D})
+    for (const Control* c : {&board.Command1[1], &board.Command1[2], &board.DessCouple, &board.Developer,
+                             &board.fmenu_Station_DXF, &board.fmenu_S_VRML, &board.fmenu_P_Tout, &board.fmenu_S_DXF2D})
         EXPECT_FALSE(c->enabled);
     EXPECT_EQ(ui.events, std::vector<std::string>{"show-modal bouchain1"});
     EXPECT_EQ(ui.pointer, MousePointer::Default);
@@ -193,8 +191,8 @@ TEST_F(ProjectCommands, OpenPreparesTheDrawingBoardAndShowsTheBottomScreen) {
 }
 
 TEST_F(ProjectCommands, EveryOlderLayoutOpensWithItsLinesComputed) {
-    for (const char* name : {"dory.D51", "untitled.D50", "no_ampersand.D50", "no_c.D50",
-                             "no_headers.D50", "early_eof.D50", "no_stem.D50"}) {
+    for (const char* name : {"dory.D51", "untitled.D50", "no_ampersand.D50", "no_c.D50", "no_headers.D50",
+                             "early_eof.D50", "no_stem.D50"}) {
         SCOPED_TRACE(name);
         ResetToDefaults(app.design);
         Open(std::string(TEST_DATA_DIR "/files/") + name);
@@ -236,8 +234,8 @@ TEST_F(ProjectCommands, FailedOpenLeavesTheDesignUnchanged) {
         {with(9 + 2, "-6"), "the hull length is -6"},
         {with(9 + 14 + 5, "6"), "the maximum beam (X = 6) is at or beyond the stem (X = 6)"},
         {with(9 + 14 + 5, "7.5"), "at or beyond the stem"},
-        {with(9 + 14 + 5, "0"), "the first chine comes out not finite"},   // at the transom
-                {"", "do not give a hull"},
+        {with(9 + 14 + 5, "0"), "the first chine comes out not finite"},  // at the transom
+        {"", "do not give a hull"},
     };
     app.design = PlankedDesign(7);
     app.design.hullName = "BEFORE";
@@ -280,13 +278,13 @@ TEST_F(ProjectCommands, NewReturnsToTheDefaultsAndShowsTheBottomScreen) {
     EXPECT_EQ(app.design.lastLine, 5);
     EXPECT_EQ(app.design.plankAngle(1), 45);
     EXPECT_EQ(app.design.maxBeamX(0), defaults.maxBeamX(0));
-    for (int k = 2; k <= 3; ++k) {   // cleared, and given no default
+    for (int k = 2; k <= 3; ++k) {  // cleared, and given no default
         EXPECT_EQ(app.design.halfWidthFwd(k), 0);
         EXPECT_EQ(app.design.halfMaxBeam(k), 0);
         EXPECT_EQ(app.design.halfWidthAft(k), 0);
         EXPECT_EQ(app.design.maxBeamX(k), 0);
     }
-    EXPECT_EQ(app.design.halfWidthFwd(4), PlankedDesign(9).halfWidthFwd(4));   // lines above 3 are kept
+    EXPECT_EQ(app.design.halfWidthFwd(4), PlankedDesign(9).halfWidthFwd(4));  // lines above 3 are kept
     EXPECT_EQ(app.design.X(4, 40), 0);
     EXPECT_EQ(app.design.bottomLineX(1, 60), 0);
     EXPECT_EQ(board.Text2.text, "Bravik");
@@ -294,7 +292,7 @@ TEST_F(ProjectCommands, NewReturnsToTheDefaultsAndShowsTheBottomScreen) {
     EXPECT_FALSE(board.fmenu_S_VRML.enabled);
     EXPECT_FALSE(board.Command1[1].enabled);
     EXPECT_TRUE(board.Command1[0].enabled);
-    EXPECT_TRUE(board.dessine.enabled);   // the bottom screen button enables Redraw
+    EXPECT_TRUE(board.dessine.enabled);  // the bottom screen button enables Redraw
     EXPECT_EQ(board.definitionStage, 0);
     EXPECT_EQ(ui.events, std::vector<std::string>{"show-modal bouchain1"});
     EXPECT_EQ(plan.ClearCount(), 1);

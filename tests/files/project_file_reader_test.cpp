@@ -28,7 +28,7 @@ TEST(ProjectFileReader, ReadDataLineDropsControlCharactersAndTurnsCommasIntoPoin
     ProjectFileInput in("1,25\r\n\t-3 .5\r\n\x01\xC8x\nlast");
     EXPECT_EQ(in.ReadDataLine(), "1.25");
     EXPECT_EQ(in.ReadDataLine(), "-3 .5");
-    EXPECT_EQ(in.ReadDataLine(), "\xC8x");   // bytes of the 8-bit code page are kept
+    EXPECT_EQ(in.ReadDataLine(), "\xC8x");  // bytes of the 8-bit code page are kept
     EXPECT_EQ(in.ReadDataLine(), "last");
     EXPECT_EQ(in.ReadDataLine(), "");
     EXPECT_EQ(in.lineNumber(), 4);
@@ -82,14 +82,14 @@ TEST(ProjectFileReader, ReadsEveryLayout) {
         EXPECT_EQ(d.transomTurn(3), 1);
         EXPECT_EQ(d.bowTurn(4), c.bowTurn4);
         EXPECT_EQ(d.bowTurn(5), c.bowTurn5);
-        EXPECT_EQ(d.transomTurn(6), -1);   // never read
+        EXPECT_EQ(d.transomTurn(6), -1);  // never read
     }
 }
 
 TEST(ProjectFileReader, LineCountComesFromUpToTwoCharactersAfterTheFirstC) {
     const std::pair<const char*, int> cases[] = {
-        {"&NNNNNRRRC05", 5}, {"&C", 0}, {"C05", 4}, {"&NN", 4}, {"&NNC2x", 2},
-        {"&NNNNC2.5", 2}, {"&C25", 25}, {"&C.5", 0}, {"&C1,2", 1},
+        {"&NNNNNRRRC05", 5}, {"&C", 0},    {"C05", 4},  {"&NN", 4},   {"&NNC2x", 2},
+        {"&NNNNC2.5", 2},    {"&C25", 25}, {"&C.5", 0}, {"&C1,2", 1},
     };
     for (const auto& [code, lastLine] : cases) {
         HullDesign d = MarkedDesign();
@@ -147,11 +147,11 @@ TEST(ProjectFileReader, RefusesWhatCannotDescribeADesign) {
 TEST(ProjectFileReader, TinyAndWholeValuesAreNotOverflows) {
     const std::pair<const char*, double> cases[] = {
         {"1e-999", 0}, {"0e999", 0}, {"000.000e400", 0}, {"32767", 32767}, {"-32768", -32768},
-        {"2.5", 2}, {"3.5", 4}, {"abc", 0}, {"", 0},
+        {"2.5", 2},    {"3.5", 4},   {"abc", 0},         {"", 0},
     };
     auto lines = SplitLines(Fixture("dory.D50"));
     for (const auto& [text, value] : cases) {
-        lines[6] = text;   // keelAdvanceAngle, rounded half to even
+        lines[6] = text;  // keelAdvanceAngle, rounded half to even
         HullDesign d = MarkedDesign();
         ReadProjectFile(JoinLines(lines), false, d);
         EXPECT_EQ(d.keelAdvanceAngle, value) << text;

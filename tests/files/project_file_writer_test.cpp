@@ -27,7 +27,7 @@ TEST(ProjectFileWriter, DefaultDesignGivesTheGoldenFile) {
     ASSERT_EQ(lines.size(), 95u);
     EXPECT_EQ(lines[0], "BRAVIK2005 - Bravik2005");
     EXPECT_EQ(lines[1], "&NNNNNRRRC05");
-    EXPECT_EQ(lines[8], "-25");                 // transomAngle
+    EXPECT_EQ(lines[8], "-25");  // transomAngle
     EXPECT_EQ(lines[9], "LINE  0");
     EXPECT_EQ(lines[14], "3.79714464961842");   // maxBeamX(0) to 15 digits
     EXPECT_EQ(lines[16], "-.201928733586521");  // heightAtMaxBeam(0): no zero before the point

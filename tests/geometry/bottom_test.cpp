@@ -5,8 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/bottom.h"
 #include "app/numeric.h"
+#include "geometry/bottom.h"
 #include "sample_hulls.h"
 
 namespace bravik {
@@ -25,12 +25,14 @@ TEST(TanDeg, UsesPiAtFullPrecision) {
 }
 
 TEST(SecantStep, ReachesTheOrdinateOrFallsBackToTheMidpoint) {
-    struct Case { double y0, x1, y1, x2, y2, expected; };
+    struct Case {
+        double y0, x1, y1, x2, y2, expected;
+    };
     const Case cases[] = {
-        {0, 1, -1, 3, 1, 2},      // root between the two points
-        {4, 0, 0, 1, 2, 2},       // beyond them
-        {5, 1, 3, 1, 7, 1},       // equal abscissae
-        {5, 1, 3, 4, 3, 2.5},     // equal ordinates
+        {0, 1, -1, 3, 1, 2},   // root between the two points
+        {4, 0, 0, 1, 2, 2},    // beyond them
+        {5, 1, 3, 1, 7, 1},    // equal abscissae
+        {5, 1, 3, 4, 3, 2.5},  // equal ordinates
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(SecantStep(c.y0, c.x1, c.y1, c.x2, c.y2), c.expected) << c.x1 << " " << c.x2;
@@ -40,8 +42,7 @@ TEST(DefaultBottom, KeelStationAndDepthAreTheStatedNumbers) {
     const HullDesign d = sample::Bottom();
     EXPECT_EQ(Digits(d.maxBeamX(0), 16), "3.797144649618416");
     // The keel lies below the chine at the first chine's maximum beam.
-    EXPECT_EQ(Digits(LineHeight(d, 1, d.maxBeamX(1)) - BottomHeight(d, d.maxBeamX(1), 0), 15),
-              "0.201928733586521");
+    EXPECT_EQ(Digits(LineHeight(d, 1, d.maxBeamX(1)) - BottomHeight(d, d.maxBeamX(1), 0), 15), "0.201928733586521");
     EXPECT_EQ(Digits(d.heightAtMaxBeam(0), 15), "-0.201928733586521");
     EXPECT_EQ(d.midshipIndex, 41);
 }
@@ -104,8 +105,7 @@ TEST(ComputeBottom, WithoutKeelAdvanceTheGeneratorsAreTransverse) {
         EXPECT_EQ(d.bottomLineY(0, i), 0.0);
     }
     // Each station section is the straight deadrise line from the chine.
-    for (int i = 1; i <= 81; ++i)
-        EXPECT_NEAR(d.Z(1, i) - d.Z(0, i), d.Y(1, i) * TanDeg(d.plankAngle(0)), 1e-12) << i;
+    for (int i = 1; i <= 81; ++i) EXPECT_NEAR(d.Z(1, i) - d.Z(0, i), d.Y(1, i) * TanDeg(d.plankAngle(0)), 1e-12) << i;
 }
 
 TEST(ComputeBottom, KeelAdvanceMovesTheChineEndsOfForwardGeneratorsAft) {

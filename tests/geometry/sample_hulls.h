@@ -9,9 +9,9 @@
 #include <numbers>
 
 #include "app/hull_design.h"
+#include "app/numeric.h"
 #include "geometry/bottom.h"
 #include "geometry/midship_station.h"
-#include "app/numeric.h"
 #include "geometry/upper_chines.h"
 
 namespace bravik::sample {

@@ -15,13 +15,15 @@ void ComputeAllSections(HullDesign& d) {
 }
 
 TEST(LineIntersection2D, MeetsOrAveragesWhenTheLinesCannotMeet) {
-    struct Case { double x1, y1, x2, y2, x3, y3, x4, y4, x, y; };
+    struct Case {
+        double x1, y1, x2, y2, x3, y3, x4, y4, x, y;
+    };
     const Case cases[] = {
-        {0, 0, 2, 2, 0, 2, 2, 0, 1, 1},      // crossing
-        {0, 0, 1, 1, 0, 1, 1, 2, 0.5, 1},    // parallel: mean of the four points
-        {0, 1, 2, 5, 3, 0, 3, 9, 3, 7},      // second vertical
-        {1, 0, 1, 4, 0, 2, 2, 4, 1, 3},      // first vertical
-        {1, 0, 1, 4, 3, 2, 3, 6, 2, 3},      // both vertical
+        {0, 0, 2, 2, 0, 2, 2, 0, 1, 1},    // crossing
+        {0, 0, 1, 1, 0, 1, 1, 2, 0.5, 1},  // parallel: mean of the four points
+        {0, 1, 2, 5, 3, 0, 3, 9, 3, 7},    // second vertical
+        {1, 0, 1, 4, 0, 2, 2, 4, 1, 3},    // first vertical
+        {1, 0, 1, 4, 3, 2, 3, 6, 2, 3},    // both vertical
     };
     for (const Case& c : cases) {
         const Point2 p = LineIntersection2D(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
@@ -40,8 +42,7 @@ TEST(ComputeStationSection, RunsFromKeelAcrossTheBottomAndUpEveryChine) {
         EXPECT_EQ(d.sectionZ(s, 0), d.Z(0, s));
         EXPECT_DOUBLE_EQ(d.sectionY(s, 10), d.Y(1, s));
         EXPECT_NEAR(d.sectionZ(s, 10), d.Z(1, s), 1e-12) << s;
-        for (int k = 1; k <= 10; ++k)
-            EXPECT_GE(d.sectionY(s, k), d.sectionY(s, k - 1)) << s << " " << k;
+        for (int k = 1; k <= 10; ++k) EXPECT_GE(d.sectionY(s, k), d.sectionY(s, k - 1)) << s << " " << k;
     }
     for (int s = 0; s <= 82; ++s) {
         for (int j = 2; j <= d.lastLine; ++j) {

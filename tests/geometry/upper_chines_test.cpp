@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "geometry/bottom.h"
 #include "app/numeric.h"
+#include "geometry/bottom.h"
 #include "geometry/upper_chines.h"
 #include "sample_hulls.h"
 
@@ -20,8 +20,7 @@ double LiteralHalfBreadth(const HullDesign& d, int n, double x) {
     if (n == 1) return LineHalfBreadth(d, 1, x);
     const double t = TanDeg(90 - d.plankAngle(n - 1));
     const double y = LiteralHalfBreadth(d, n - 1, x), z = LiteralHeight(d, n - 1, x);
-    return ((d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * x) * t + (y - z * t)) /
-           (1 - t * d.chinePlaneSlopeY(n));
+    return ((d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * x) * t + (y - z * t)) / (1 - t * d.chinePlaneSlopeY(n));
 }
 
 double LiteralHeight(const HullDesign& d, int n, double x) {
@@ -79,12 +78,14 @@ TEST(RecomputeUpperLines, EveryChinePointLiesOnItsPlaneAndOnThePlankBelow) {
                 EXPECT_LE(x, d.lineLength(n));
             }
             // The plane passes through the three station points.
-            EXPECT_NEAR(d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * d.maxBeamX(1) +
-                            d.chinePlaneSlopeY(n) * d.halfMaxBeam(n),
-                        d.heightAtMaxBeam(n), 1e-9) << name;
-            EXPECT_NEAR(d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * d.lineLength(0) +
-                            d.chinePlaneSlopeY(n) * d.halfWidthFwd(n),
-                        d.heightFwd(n), 1e-9) << name;
+            EXPECT_NEAR(
+                d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * d.maxBeamX(1) + d.chinePlaneSlopeY(n) * d.halfMaxBeam(n),
+                d.heightAtMaxBeam(n), 1e-9)
+                << name;
+            EXPECT_NEAR(
+                d.chinePlaneZ0(n) + d.chinePlaneSlopeX(n) * d.lineLength(0) + d.chinePlaneSlopeY(n) * d.halfWidthFwd(n),
+                d.heightFwd(n), 1e-9)
+                << name;
         }
     }
 }

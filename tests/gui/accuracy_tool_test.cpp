@@ -36,8 +36,8 @@ namespace {
 // A hull whose first plank twists at the raked transom (its stern quad's
 // free diagonal is 7.4 mm long on the flat): bottom screen boxes and values.
 const std::vector<std::pair<std::string, QString>> kTwistedBottom = {
-    {"Text1_1", "2.4"}, {"Text1_4", "0.66"}, {"Text1_6", "3.5"}, {"Text2_1", "0.3"},
-    {"Text2_2", "-0.16"}, {"Text2_3", "13"}, {"Text2_6", "27"},
+    {"Text1_1", "2.4"},   {"Text1_4", "0.66"}, {"Text1_6", "3.5"}, {"Text2_1", "0.3"},
+    {"Text2_2", "-0.16"}, {"Text2_3", "13"},   {"Text2_6", "27"},
 };
 
 std::string CliReport(const std::vector<std::string>& commands) {
@@ -65,10 +65,9 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
         // Settings of this test alone: ctest runs the tests side by side.
-        QCoreApplication::setApplicationName(
-            QStringLiteral("bravik-accuracy-test-%1-%2")
-                .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .arg(QCoreApplication::applicationPid()));
+        QCoreApplication::setApplicationName(QStringLiteral("bravik-accuracy-test-%1-%2")
+                                                 .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                                 .arg(QCoreApplication::applicationPid()));
         QSettings().clear();
         program_ = std::make_unique<DesktopProgram>(dialogs_);
         program_->Start();
@@ -107,18 +106,21 @@ protected:
     }
     // The default hull, or the twisted one, with its planks as they stand.
     void CreateHull(bool twisted = false) {
-        Modal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-            if (twisted)
-                for (const auto& [box, text] : kTwistedBottom) {
-                    auto* edit = Find<QLineEdit>(Form::bouchain1, box);
-                    edit->selectAll();
-                    QTest::keyClicks(edit, text);
-                }
-            Press(Form::bouchain1, "Valider");
-        });
+        Modal(
+            Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+            [&] {
+                if (twisted)
+                    for (const auto& [box, text] : kTwistedBottom) {
+                        auto* edit = Find<QLineEdit>(Form::bouchain1, box);
+                        edit->selectAll();
+                        QTest::keyClicks(edit, text);
+                    }
+                Press(Form::bouchain1, "Valider");
+            });
     }
     void ValidatePlanks() {
-        Modal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        Modal(
+            Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
     }
     AccuracyWindow* OpenReport() {
         Trigger("tmenu_Accuracy");
@@ -138,7 +140,8 @@ protected:
     }
     QString Status() { return Board().findChild<QLabel*>(QStringLiteral("accuracyStatus"))->text(); }
     void Grab(QWidget* w, const std::string& file) {
-        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB")) w->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
+        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
+            w->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
     }
 
     bravik::testing::ScriptedDialogs dialogs_;
@@ -163,11 +166,12 @@ TEST_F(AccuracyToolTest, ReportWindowListsEveryPanelWithTheNumbersOfTheCli) {
              {" " + row->text(1).toStdString() + " ",
               " " + row->text(2).toStdString() + " mm (" + row->text(3).toStdString() + "), ",
               ", " + row->text(4).toStdString() + " per mille (" + row->text(5).toStdString() + "), ",
-              "RMS " + row->text(6).toStdString() + " mm", "radius " + row->text(8).toStdString() + " m at " +
-              row->text(9).toStdString()})
+              "RMS " + row->text(6).toStdString() + " mm",
+              "radius " + row->text(8).toStdString() + " m at " + row->text(9).toStdString()})
             EXPECT_NE(line.find(piece), std::string::npos) << piece << " in " << line;
     }
-    EXPECT_EQ(Sentence(w, 0)->text(0).trimmed(), "Lies on the hull as cut: every diagonal of the cut shape is true within 2.0 mm.");
+    EXPECT_EQ(Sentence(w, 0)->text(0).trimmed(),
+              "Lies on the hull as cut: every diagonal of the cut shape is true within 2.0 mm.");
     Grab(w, "accuracy_en.png");
 
     // In French, the same numbers; and it follows a change of the lines.
@@ -179,12 +183,14 @@ TEST_F(AccuracyToolTest, ReportWindowListsEveryPanelWithTheNumbersOfTheCli) {
     EXPECT_EQ(PanelRows(w)[0]->text(8), bottomRadius);
     EXPECT_TRUE(Sentence(w, 0)->text(0).contains("Se pose sur la coque telle que découpée"));
     Grab(w, "accuracy_fr.png");
-    Modal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
-        auto* length = Find<QLineEdit>(Form::bouchain1, "Text1_0");
-        length->selectAll();
-        QTest::keyClicks(length, "5");
-        Press(Form::bouchain1, "Valider");
-    });
+    Modal(
+        Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
+        [&] {
+            auto* length = Find<QLineEdit>(Form::bouchain1, "Text1_0");
+            length->selectAll();
+            QTest::keyClicks(length, "5");
+            Press(Form::bouchain1, "Valider");
+        });
     EXPECT_NE(PanelRows(w)[0]->text(8), bottomRadius);
     EXPECT_EQ(PanelRows(w).size(), 1u) << "with the bottom alone, the bottom alone";
 }
@@ -196,7 +202,8 @@ TEST_F(AccuracyToolTest, LimitsAndBendTableChangeTheVerdictsAtOnceAndAreRemember
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(PanelRows(w)[1]->text(0), "plank 1");
     EXPECT_EQ(PanelRows(w)[1]->text(1), "not developable");
-    EXPECT_TRUE(Sentence(w, 1)->text(0).contains("Cannot be cut from a flat sheet: a diagonal of the cut shape is off by up to 7.4 mm"));
+    EXPECT_TRUE(Sentence(w, 1)->text(0).contains(
+        "Cannot be cut from a flat sheet: a diagonal of the cut shape is off by up to 7.4 mm"));
     Grab(w, "accuracy_twisted_en.png");
 
     auto* ndMm = w->findChild<QDoubleSpinBox*>(QStringLiteral("notDevelopableMm"));
@@ -261,7 +268,8 @@ TEST_F(AccuracyToolTest, ColoursOnTheBoardAfterDevelopAndNothingChangedWithoutTh
     EXPECT_GT(PixelsOf(coloured, green), PixelsOf(plain, green) + 2000) << "the true quads";
     EXPECT_GT(PixelsOf(coloured, red), PixelsOf(plain, red) + 20) << "plank 1's stern quad and its ring";
     // The legend's colour bar in the bottom right corner, green to red.
-    const QRect corner(coloured.width() / 2, coloured.height() * 88 / 100, coloured.width() / 2, coloured.height() * 12 / 100);
+    const QRect corner(coloured.width() / 2, coloured.height() * 88 / 100, coloured.width() / 2,
+                       coloured.height() * 12 / 100);
     EXPECT_GT(PixelsOf(coloured, green, corner), 20);
     EXPECT_GT(PixelsOf(coloured, red, corner), 20);
     EXPECT_EQ(PixelsOf(plain, green, corner) + PixelsOf(plain, red, corner), 0);
@@ -285,11 +293,13 @@ TEST_F(AccuracyToolTest, ColoursOnTheBoardAfterDevelopAndNothingChangedWithoutTh
 TEST_F(AccuracyToolTest, DevelopTellsTheVerdictsInTheStatusBarInBothLanguages) {
     CreateHull();
     Press(Form::dessin, "Developer");
-    EXPECT_EQ(Status(), "Develop: bottom fair — Lies on the hull as cut: every diagonal of the cut shape is true within 2.0 mm.");
+    EXPECT_EQ(Status(),
+              "Develop: bottom fair — Lies on the hull as cut: every diagonal of the cut shape is true within 2.0 mm.");
     ValidatePlanks();
     EXPECT_TRUE(Status().isEmpty()) << "new lines, nothing developed yet";
     Press(Form::dessin, "Developer");
-    EXPECT_TRUE(Status().startsWith("Develop: all 6 panels drawn are fair (worst diagonal 0.000")) << Status().toStdString();
+    EXPECT_TRUE(Status().startsWith("Develop: all 6 panels drawn are fair (worst diagonal 0.000"))
+        << Status().toStdString();
     program_->RunEvent("test.language", [&] { program_->App().Language = kFrench; });
     EXPECT_TRUE(Status().startsWith("Développer : les 6 panneaux dessinés sont corrects")) << Status().toStdString();
 }

@@ -32,10 +32,12 @@ TEST_F(DesktopProgramTest, FileCommandsWriteTheSameBytesAsTheCommandLine) {
     auto in = [](const fs::path& folder, const char* name) { return (folder / name).string(); };
 
     // A design of its own: a shorter bottom, then the side planks.
-    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-        Type(Form::bouchain1, "Text1_0", "5.5");
-        Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+        [&] {
+            Type(Form::bouchain1, "Text1_0", "5.5");
+            Press(Form::bouchain1, "Valider");
+        });
     ValidatePlanks();
     dialogs_.Answer(in(gui, "hull.D50"));
     Trigger("fmenu_S_Data");
@@ -46,28 +48,42 @@ TEST_F(DesktopProgramTest, FileCommandsWriteTheSameBytesAsTheCommandLine) {
     Trigger("fmenu_S_DXF2D");
     dialogs_.Answer(in(gui, "planks.DXF"));
     dialogs_.Answer(in(gui, "decks.DXF"));
-    WithModal(Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] { Press(Form::overlap1, "Command1_2"); });
+    WithModal(
+        Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] { Press(Form::overlap1, "Command1_2"); });
     // New and Open both leave the bottom screen open over the board.
-    WithModal(Form::bouchain1, [&] { Trigger("fmenu_New"); }, [&] { Press(Form::bouchain1, "Valider"); });
+    WithModal(
+        Form::bouchain1, [&] { Trigger("fmenu_New"); }, [&] { Press(Form::bouchain1, "Valider"); });
     dialogs_.Answer(in(gui, "new.D50"));
     Trigger("fmenu_S_Data");
     dialogs_.Answer(in(gui, "hull.D50"));
-    WithModal(Form::bouchain1, [&] { Trigger("fmenu_Open"); }, [&] { Press(Form::bouchain1, "Valider"); });
+    WithModal(
+        Form::bouchain1, [&] { Trigger("fmenu_Open"); }, [&] { Press(Form::bouchain1, "Valider"); });
     dialogs_.Answer(in(gui, "reopened.D50"));
     Trigger("fmenu_S_Data");
-    for (const auto& m : dialogs_.messages)
-        EXPECT_NE(m.kind, MessageKind::error) << m.title << ": " << m.text;
+    for (const auto& m : dialogs_.messages) EXPECT_NE(m.kind, MessageKind::error) << m.title << ": " << m.text;
 
-    const std::string log = RunCli("bottom length=5.5\n"
-                                   "planks\n"
-                                   "save " + in(cli, "hull.D50") + "\n"
-                                   "export lines-dxf2d " + in(cli, "lines.DXF") + "\n"
-                                   "overlap choice=lap\n"
-                                   "export dev-dxf " + in(cli, "planks.DXF") + " " + in(cli, "decks.DXF") + "\n"
-                                   "new\n"
-                                   "save " + in(cli, "new.D50") + "\n"
-                                   "open " + in(cli, "hull.D50") + "\n"
-                                   "save " + in(cli, "reopened.D50") + "\n");
+    const std::string log = RunCli(
+        "bottom length=5.5\n"
+        "planks\n"
+        "save " +
+        in(cli, "hull.D50") +
+        "\n"
+        "export lines-dxf2d " +
+        in(cli, "lines.DXF") +
+        "\n"
+        "overlap choice=lap\n"
+        "export dev-dxf " +
+        in(cli, "planks.DXF") + " " + in(cli, "decks.DXF") +
+        "\n"
+        "new\n"
+        "save " +
+        in(cli, "new.D50") +
+        "\n"
+        "open " +
+        in(cli, "hull.D50") +
+        "\n"
+        "save " +
+        in(cli, "reopened.D50") + "\n");
     ASSERT_EQ(log, "");
     for (const char* file : {"hull.D50", "lines.DXF", "planks.DXF", "decks.DXF", "new.D50", "reopened.D50"}) {
         const std::string written = ReadFile(gui / file);

@@ -37,13 +37,15 @@ private:
 TEST_F(DesktopProgramTest, TheAutomaticPlankingProgressLineIsPaintedWhileItComputes) {
     CreateDefaultHull();
     std::unique_ptr<PaintLog> log;
-    WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
-        // As a user would, once the screen is on the display.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(program_->Window(Form::bouchain3)));
-        log = std::make_unique<PaintLog>(Find<QLabel>(Form::bouchain3, "Label3"));
-        Type(Form::bouchain3, "Text0", "4");
-        Press(Form::bouchain3, "Valider");
-    });
+    WithModal(
+        Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); },
+        [&] {
+            // As a user would, once the screen is on the display.
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(program_->Window(Form::bouchain3)));
+            log = std::make_unique<PaintLog>(Find<QLabel>(Form::bouchain3, "Label3"));
+            Type(Form::bouchain3, "Text0", "4");
+            Press(Form::bouchain3, "Valider");
+        });
     ASSERT_FALSE(program_->Visible(Form::bouchain3));
     // Every step of the computation reached the screen before the screen
     // went: four chines placed, four lines and their points.
@@ -51,8 +53,8 @@ TEST_F(DesktopProgramTest, TheAutomaticPlankingProgressLineIsPaintedWhileItCompu
     for (int line = 2; line <= 5; ++line) {
         // Numbers as the program writes them, a blank before each.
         const QString n = " " + QString::number(line);
-        for (const QString& step : {"Positioning chine " + n, "Computing line " + n + "  of  5",
-                                    "Computing points of line " + n + "  of  5"})
+        for (const QString& step :
+             {"Positioning chine " + n, "Computing line " + n + "  of  5", "Computing points of line " + n + "  of  5"})
             EXPECT_TRUE(painted.count(step)) << step.toStdString();
     }
 }
@@ -73,7 +75,7 @@ TEST_F(DesktopProgramTest, CtrlAInATextBoxSelectsItsTextAndOnTheBoardReachesPrin
     auto* name = Find<QLineEdit>(Form::dessin, "Text2");
     name->setFocus();
     QTest::keyClicks(name, "dinghy");
-    printAll->setEnabled(true);   // as after a Redraw; whatever the print commands need
+    printAll->setEnabled(true);  // as after a Redraw; whatever the print commands need
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(name->selectedText(), name->text());
     EXPECT_EQ(printed, 0) << "the text box keeps its own Ctrl+A";
@@ -89,21 +91,23 @@ TEST_F(DesktopProgramTest, EscOnTheThicknessScreenCancelsTheExportAndOnADefiniti
     CreateDefaultHull();
     ValidatePlanks();
     dialogs_.requests.clear();
-    program_->App().design.overlapChoice = 2;   // lap strake, chosen last time
-    WithModal(Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] {
-        QTest::keyClick(program_->Window(Form::overlap1), Qt::Key_Escape);
-    });
+    program_->App().design.overlapChoice = 2;  // lap strake, chosen last time
+    WithModal(
+        Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); },
+        [&] { QTest::keyClick(program_->Window(Form::overlap1), Qt::Key_Escape); });
     EXPECT_FALSE(program_->Visible(Form::overlap1));
     EXPECT_EQ(program_->App().design.overlapChoice, 0);
     EXPECT_TRUE(dialogs_.requests.empty()) << "no file is asked for, none written";
 
     // Esc on the bottom screen is its Validation: a refused value keeps it open.
-    WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
-        Type(Form::bouchain1, "Text1_5", "9");
-        QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
-        EXPECT_TRUE(program_->Visible(Form::bouchain1));
-        QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
+        [&] {
+            Type(Form::bouchain1, "Text1_5", "9");
+            QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
+            EXPECT_TRUE(program_->Visible(Form::bouchain1));
+            QTest::keyClick(program_->Window(Form::bouchain1), Qt::Key_Escape);
+        });
     EXPECT_FALSE(program_->Visible(Form::bouchain1));
 }
 

@@ -21,10 +21,10 @@
 #include <sstream>
 
 #include "cli/session.h"
+#include "desktop_program_fixture.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
 #include "gui/plan_widget.h"
-#include "desktop_program_fixture.h"
 
 namespace bravik::gui {
 namespace {
@@ -46,11 +46,13 @@ TEST_F(DesktopProgramTest, StartsInEnglishAndTheLanguageButtonsSwitchEveryCaptio
     EXPECT_FALSE(Find<QRadioButton>(Form::menu2, "Langue1_1")->isChecked());
 
     // The other windows take the language as they open.
-    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-        EXPECT_EQ(Find<QPushButton>(Form::bouchain1, "Valider")->text(), "Valider");
-        EXPECT_EQ(program_->Window(Form::bouchain1)->windowTitle(), "  Fond ");
-        Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+        [&] {
+            EXPECT_EQ(Find<QPushButton>(Form::bouchain1, "Valider")->text(), "Valider");
+            EXPECT_EQ(program_->Window(Form::bouchain1)->windowTitle(), "  Fond ");
+            Press(Form::bouchain1, "Valider");
+        });
     EXPECT_EQ(Find<QPushButton>(Form::dessin, "dessine")->text(), "Redessiner");
     auto* board = static_cast<BoardWindow*>(program_->Window(Form::dessin));
     EXPECT_EQ(board->Action("fmenu")->text(), "Fichier");
@@ -60,13 +62,15 @@ TEST_F(DesktopProgramTest, StartsInEnglishAndTheLanguageButtonsSwitchEveryCaptio
 TEST_F(DesktopProgramTest, CreateOpensTheBottomScreenModallyAndItsValidationDrawsTheBoard) {
     EXPECT_EQ(InkedPixels(program_->Plan1().Image()), 0);
     bool boardWaited = true;
-    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-        Grab(Form::bouchain1, "bouchain1.png");
-        // The board is shown behind the screen but takes no input.
-        EXPECT_TRUE(program_->Window(Form::dessin)->isVisible());
-        boardWaited = !program_->Board().Developer.enabled;
-        Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+        [&] {
+            Grab(Form::bouchain1, "bouchain1.png");
+            // The board is shown behind the screen but takes no input.
+            EXPECT_TRUE(program_->Window(Form::dessin)->isVisible());
+            boardWaited = !program_->Board().Developer.enabled;
+            Press(Form::bouchain1, "Valider");
+        });
     EXPECT_TRUE(boardWaited);
     EXPECT_FALSE(program_->Visible(Form::menu2));
     EXPECT_TRUE(Find<QPushButton>(Form::dessin, "Developer")->isEnabled());
@@ -80,19 +84,21 @@ TEST_F(DesktopProgramTest, CreateOpensTheBottomScreenModallyAndItsValidationDraw
 }
 
 TEST_F(DesktopProgramTest, ARefusedValueTurnsItsBoxYellowAndTheScreenStaysOpen) {
-    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-        Type(Form::bouchain1, "Text1_5", "9");   // the power of X forward goes up to 5
-        Press(Form::bouchain1, "Valider");
-        EXPECT_TRUE(program_->Visible(Form::bouchain1));
-        EXPECT_TRUE(program_->Window(Form::bouchain1)->isVisible());
-        auto* box = Find<QLineEdit>(Form::bouchain1, "Text1_5");
-        EXPECT_EQ(BoxColour(box), QColor(255, 255, 0));
-        EXPECT_EQ(box->text().trimmed(), "5");
-        EXPECT_EQ(BoxColour(Find<QLineEdit>(Form::bouchain1, "Text1_0")), QColor(255, 255, 255));
-        // The corrected value stands on the next press.
-        Press(Form::bouchain1, "Valider");
-        EXPECT_FALSE(program_->Visible(Form::bouchain1));
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+        [&] {
+            Type(Form::bouchain1, "Text1_5", "9");  // the power of X forward goes up to 5
+            Press(Form::bouchain1, "Valider");
+            EXPECT_TRUE(program_->Visible(Form::bouchain1));
+            EXPECT_TRUE(program_->Window(Form::bouchain1)->isVisible());
+            auto* box = Find<QLineEdit>(Form::bouchain1, "Text1_5");
+            EXPECT_EQ(BoxColour(box), QColor(255, 255, 0));
+            EXPECT_EQ(box->text().trimmed(), "5");
+            EXPECT_EQ(BoxColour(Find<QLineEdit>(Form::bouchain1, "Text1_0")), QColor(255, 255, 255));
+            // The corrected value stands on the next press.
+            Press(Form::bouchain1, "Valider");
+            EXPECT_FALSE(program_->Visible(Form::bouchain1));
+        });
 }
 
 TEST_F(DesktopProgramTest, TheHullNameBoxActsOnEnter) {
@@ -124,24 +130,26 @@ TEST_F(DesktopProgramTest, LinesOutOfAllProportionAreRefusedWithAMessageThatSays
     CreateDefaultHull();
     const double sheerX = program_->App().design.X(program_->App().design.lastLine, 82);
     const std::vector<std::pair<std::string, QString>> absurd = {
-        {"Text0", "4"},    {"Text1_0", "45"},  {"Text2_0", "85"}, {"Text2_1", "3"},
+        {"Text0", "4"},      {"Text1_0", "45"},  {"Text2_0", "85"}, {"Text2_1", "3"},
         {"Text2_2", "1.05"}, {"Text2_3", "1.1"}, {"Text4", "0"},
     };
-    WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
-        std::vector<QString> typed;
-        for (const auto& [box, text] : absurd) typed.push_back(Find<QLineEdit>(Form::bouchain3, box)->text());
-        for (const auto& [box, text] : absurd) Type(Form::bouchain3, box, text);
-        Press(Form::bouchain3, "Valider");
-        ASSERT_EQ(dialogs_.messages.size(), 1u);
-        EXPECT_EQ(dialogs_.messages[0].kind, MessageKind::error);
-        EXPECT_NE(dialogs_.messages[0].text.find("Line 4 leaves the hull's envelope"), std::string::npos)
-            << dialogs_.messages[0].text;
-        EXPECT_TRUE(program_->Visible(Form::bouchain3)) << "the screen stays for a correction";
-        EXPECT_EQ(program_->App().design.X(program_->App().design.lastLine, 82), sheerX) << "the design stays";
-        // Back to what the screen showed: accepted, and nothing more is said.
-        for (std::size_t i = 0; i < absurd.size(); ++i) Type(Form::bouchain3, absurd[i].first, typed[i]);
-        Press(Form::bouchain3, "Valider");
-    });
+    WithModal(
+        Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); },
+        [&] {
+            std::vector<QString> typed;
+            for (const auto& [box, text] : absurd) typed.push_back(Find<QLineEdit>(Form::bouchain3, box)->text());
+            for (const auto& [box, text] : absurd) Type(Form::bouchain3, box, text);
+            Press(Form::bouchain3, "Valider");
+            ASSERT_EQ(dialogs_.messages.size(), 1u);
+            EXPECT_EQ(dialogs_.messages[0].kind, MessageKind::error);
+            EXPECT_NE(dialogs_.messages[0].text.find("Line 4 leaves the hull's envelope"), std::string::npos)
+                << dialogs_.messages[0].text;
+            EXPECT_TRUE(program_->Visible(Form::bouchain3)) << "the screen stays for a correction";
+            EXPECT_EQ(program_->App().design.X(program_->App().design.lastLine, 82), sheerX) << "the design stays";
+            // Back to what the screen showed: accepted, and nothing more is said.
+            for (std::size_t i = 0; i < absurd.size(); ++i) Type(Form::bouchain3, absurd[i].first, typed[i]);
+            Press(Form::bouchain3, "Valider");
+        });
     EXPECT_FALSE(program_->Visible(Form::bouchain3));
     EXPECT_EQ(dialogs_.messages.size(), 1u);
 }
@@ -178,10 +186,12 @@ TEST_F(DesktopProgramTest, UndoThenRedoGivesBackTheSameDataFile) {
     const std::string before = save("before");
     ASSERT_FALSE(before.empty());
 
-    WithModal(Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); }, [&] {
-        Type(Form::bouchain1, "Text1_0", "5.5");
-        Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
+        [&] {
+            Type(Form::bouchain1, "Text1_0", "5.5");
+            Press(Form::bouchain1, "Valider");
+        });
     ASSERT_EQ(program_->App().design.lineLength(0), 5.5);
     const std::string changed = save("changed");
     ASSERT_NE(changed, before);

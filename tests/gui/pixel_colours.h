@@ -16,7 +16,7 @@ inline double Coverage(QRgb pixel, Colour c) {
     int strongest = 0;
     for (int i = 1; i < 3; ++i)
         if (std::abs(want[i] - 255) > std::abs(want[strongest] - 255)) strongest = i;
-    if (want[strongest] == 255) return -1;   // white on white
+    if (want[strongest] == 255) return -1;  // white on white
     const double a = double(got[strongest] - 255) / (want[strongest] - 255);
     for (int i = 0; i < 3; ++i)
         if (std::abs(255 + a * (want[i] - 255) - got[i]) > 40) return -1;

@@ -38,11 +38,11 @@ int PdfPages(const std::string& path) {
 // Width and height in mm of what is inked on page 1 below the page's first
 // 20 mm (the calibration page's frame, whose heading stands above it).
 std::pair<double, double> InkedSizeMm(const std::string& pdf) {
-    constexpr int kDpi = 254;   // 10 pixels per mm
+    constexpr int kDpi = 254;  // 10 pixels per mm
     const QString prefix = QString::fromStdString(pdf + "-page");
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-gray", "-f", "1", "-l", "1",
-                                             "-singlefile", QString::fromStdString(pdf), prefix});
+    render.start(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-gray", "-f", "1", "-l", "1", "-singlefile",
+                                              QString::fromStdString(pdf), prefix});
     if (!render.waitForFinished(60000) || render.exitCode() != 0) return {0, 0};
     const QImage page(prefix + ".pgm");
     int left = page.width(), right = -1, top = page.height(), bottom = -1;
@@ -71,8 +71,8 @@ protected:
         menu_ = board->findChild<PrintMenu*>(QStringLiteral("PrintMenu"));
         ASSERT_NE(menu_, nullptr);
         // The factors stay in this test, never in the user's settings.
-        menu_->Printer().SetCalibrationStore({[this] { return stored_; },
-                                              [this](const PrinterCalibration& c) { stored_ = c; }});
+        menu_->Printer().SetCalibrationStore(
+            {[this] { return stored_; }, [this](const PrinterCalibration& c) { stored_ = c; }});
     }
 
     // Printer setup, answered as a person choosing "Print to file" on A4
@@ -103,10 +103,11 @@ TEST_F(PrintMenuTest, EveryPrintEntryPrintsAsManyPagesAsBravikCli) {
     const struct {
         const char* entry;
         const char* kind;
-    } prints[] = {{"fmenu_P_Data", "data"},       {"fmenu_P_Dessin", "drawing"},     {"fmenu_P_Develop", "development"},
-                  {"fmenu_P_Station", "station"}, {"fmenu_P_Tout", "all"},           {"fmenu_P_Templates", "templates"}};
+    } prints[] = {{"fmenu_P_Data", "data"},       {"fmenu_P_Dessin", "drawing"}, {"fmenu_P_Develop", "development"},
+                  {"fmenu_P_Station", "station"}, {"fmenu_P_Tout", "all"},       {"fmenu_P_Templates", "templates"}};
     std::deque<cli::ScriptLine> script = {{"-e 1", {"planks"}}, {"-e 2", {"redraw"}}};
-    for (const auto& p : prints) script.push_back({"-e", {"print", p.kind, Path(std::string("cli-") + p.kind + ".pdf")}});
+    for (const auto& p : prints)
+        script.push_back({"-e", {"print", p.kind, Path(std::string("cli-") + p.kind + ".pdf")}});
     ASSERT_EQ(session.Run(script), 0) << log.str();
 
     CreateDefaultHull();
@@ -136,7 +137,7 @@ TEST_F(PrintMenuTest, CtrlDPrintsTheDrawing) {
     board->activateWindow();
     QApplication::setActiveWindow(board);
     QTest::keyClick(board, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(PdfPages(Path("drawing.pdf")), 3);   // profile, plan, body plan
+    EXPECT_EQ(PdfPages(Path("drawing.pdf")), 3);  // profile, plan, body plan
 }
 
 TEST_F(PrintMenuTest, MeasuresTypedInTheCalibrationWindowCorrectTheNextPrints) {

@@ -22,7 +22,7 @@ using testing::BoardOn;
 using testing::Coverage;
 
 struct Screen {
-    int width, height;   // logical pixels
+    int width, height;  // logical pixels
     qreal dpi, ratio;
 };
 
@@ -75,7 +75,7 @@ TEST_P(BoardPicture, EveryLineShowsAtItsPlaceInItsColour) {
         }
         return false;
     };
-    std::map<Colour, std::pair<int, int>> found;   // colour → (shown, segments)
+    std::map<Colour, std::pair<int, int>> found;  // colour → (shown, segments)
     for (size_t i = 0; i < segments.size(); ++i) {
         const auto& p = segments[i];
         const double x = (p.x1 + p.x2) / 2 / t, y = (p.y1 + p.y2) / 2 / t;
@@ -88,8 +88,8 @@ TEST_P(BoardPicture, EveryLineShowsAtItsPlaceInItsColour) {
     // Black keel and chine, then the planks' own colours.
     for (Colour c : {kBlack, Rgb(0, 170, 0), Rgb(200, 0, 0), Rgb(0, 0, 200)}) {
         ASSERT_TRUE(found.count(c)) << std::hex << c;
-        EXPECT_GE(found[c].first, found[c].second * 98 / 100) << std::hex << c << " shown " << std::dec
-                                                            << found[c].first << " of " << found[c].second;
+        EXPECT_GE(found[c].first, found[c].second * 98 / 100)
+            << std::hex << c << " shown " << std::dec << found[c].first << " of " << found[c].second;
     }
 
     int white = 0;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardPicture,
 TEST(QImageSurface, MousePositionsComeBackInUserUnits) {
     for (const Screen screen : {Screen{800, 400, 96, 1}, Screen{800, 400, 120, 2}}) {
         QImageSurface s(QSize(screen.width, screen.height), screen.ratio, screen.dpi);
-        s.SetScale(-2, 5, 10, -4);   // Y up, 80 logical pixels per unit along X
+        s.SetScale(-2, 5, 10, -4);  // Y up, 80 logical pixels per unit along X
         EXPECT_DOUBLE_EQ(s.UserXAtPixel(0), -2);
         EXPECT_DOUBLE_EQ(s.UserYAtPixel(0), 5);
         EXPECT_DOUBLE_EQ(s.UserXAtPixel(screen.width), 8);
@@ -143,20 +143,18 @@ TEST(QImageSurface, LineStylesAndWidthsInPixels) {
     struct Case {
         LineStyle style;
         int width;
-        std::string row;   // the pixel row of the line, repeated
+        std::string row;  // the pixel row of the line, repeated
     };
     const Case cases[] = {
-        {LineStyle::Solid, 1, "1"},
-        {LineStyle::Dash, 1, "111111000"},
-        {LineStyle::Dot, 1, "100"},
-        {LineStyle::DashDot, 1, "11111100100"},
-        {LineStyle::Dash, 2, "1"},   // dashes only on the finest pen
+        {LineStyle::Solid, 1, "1"}, {LineStyle::Dash, 1, "111111000"},
+        {LineStyle::Dot, 1, "100"}, {LineStyle::DashDot, 1, "11111100100"},
+        {LineStyle::Dash, 2, "1"},  // dashes only on the finest pen
     };
     for (const Case& c : cases) {
         QImageSurface s(QSize(120, 40));
         s.SetDrawStyle(c.style);
         s.SetDrawWidth(c.width);
-        s.Line(0, 20 * 15, 99 * 15, 20 * 15);   // along pixel row 20, twips at 96 dpi
+        s.Line(0, 20 * 15, 99 * 15, 20 * 15);  // along pixel row 20, twips at 96 dpi
         const QImage image = s.Image();
         std::string expected;
         while (expected.size() < 99) expected += c.row;
@@ -177,7 +175,7 @@ TEST(QImageSurface, ExclusiveOrTwiceRestoresThePicture) {
     s.SetDrawMode(PenMode::XorPen);
     s.SetForeColour(Rgb(255, 0, 0));
     s.Line(0, 750, 1500, 750);
-    EXPECT_EQ(s.Image().pixel(30, 50), qRgb(0, 255, 255));   // white inverted in red
+    EXPECT_EQ(s.Image().pixel(30, 50), qRgb(0, 255, 255));  // white inverted in red
     s.Line(0, 750, 1500, 750);
     EXPECT_EQ(s.Image(), before);
 }
@@ -191,7 +189,7 @@ TEST(QImageSurface, TextInTheRealFontWithinItsMeasuredBox) {
     s.SetForeColour(Rgb(0, 0, 200));
     s.MoveTo(40 * 15, 30 * 15);
     const double width = s.TextWidth("BRAVIK 2005") / 15, height = s.TextHeight("B") / 15;
-    EXPECT_NEAR(height, 13, 2);   // 8.25 points at 96 dpi
+    EXPECT_NEAR(height, 13, 2);  // 8.25 points at 96 dpi
     s.Print("BRAVIK 2005");
     EXPECT_DOUBLE_EQ(s.CurrentY(), 30 * 15 + height * 15);
     const QImage image = s.Image();
@@ -214,7 +212,7 @@ TEST(QImageSurface, RubberBandLivesOnTheOverlayOnly) {
 
     b.board.Plan1_MouseDown(kLeftButton, 0, 100 * 15, 100 * 15);
     b.board.Plan1_MouseMove(kLeftButton, 0, 110 * 15, 300 * 15);
-    b.board.Plan1_MouseMove(kLeftButton, 0, 104 * 15, 200 * 15);   // narrower than a zoom
+    b.board.Plan1_MouseMove(kLeftButton, 0, 104 * 15, 200 * 15);  // narrower than a zoom
     EXPECT_EQ(s.Image(), drawing);
     const QRect dirty = s.TakeDirtyRect();
     EXPECT_TRUE(dirty.contains(QRect(100, 100, 10, 200))) << dirty.x() << "," << dirty.y();
@@ -222,8 +220,8 @@ TEST(QImageSurface, RubberBandLivesOnTheOverlayOnly) {
 
     const QImage shown = s.Composed();
     SaveForViewing(shown, QStringLiteral("rubber_band"));
-    EXPECT_EQ(shown.pixel(100, 120), qRgb(0, 255, 0));   // the rectangle's left side
-    EXPECT_EQ(shown.pixel(102, 170), qRgb(255, 0, 255));   // its vertical middle line
+    EXPECT_EQ(shown.pixel(100, 120), qRgb(0, 255, 0));    // the rectangle's left side
+    EXPECT_EQ(shown.pixel(102, 170), qRgb(255, 0, 255));  // its vertical middle line
 
     b.board.Plan1_MouseUp(kLeftButton, 0, 104 * 15, 200 * 15);
     EXPECT_FALSE(s.HasOverlay());
@@ -239,7 +237,7 @@ TEST(QImageSurface, ResizeKeepsThePictureAndClearIsWhite) {
     const QImage image = s.Image();
     EXPECT_EQ(image.size(), QSize(400, 100));
     EXPECT_DOUBLE_EQ(s.WidthTwips(), 3000);
-    EXPECT_EQ(qGray(image.pixel(100, 80)), 0);    // the old line, now in device pixels × 2
+    EXPECT_EQ(qGray(image.pixel(100, 80)), 0);  // the old line, now in device pixels × 2
     EXPECT_EQ(image.pixel(300, 80), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(100, 20), qRgb(255, 255, 255));
 
@@ -253,7 +251,7 @@ TEST(QImageSurface, ResizeKeepsThePictureAndClearIsWhite) {
 TEST(QImageSurface, LinesFarOutsideCostNothingAndLeaveNoTrace) {
     QImageSurface s(QSize(100, 100));
     s.SetDrawStyle(LineStyle::Dot);
-    s.Line(-1e12, -1e12, 1e12, -1e12);   // far above: nothing
+    s.Line(-1e12, -1e12, 1e12, -1e12);  // far above: nothing
     s.Circle(1e9, 1e9, 10);
     s.Point(-1e9, 5);
     s.MoveTo(1e12, 10);

@@ -6,10 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPalette>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -37,9 +37,8 @@ std::vector<std::string> Clipped(QWidget* window) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             if (label->text().isEmpty()) continue;
             const QRect room = label->contentsRect();
-            const QSize need = label->wordWrap()
-                                   ? QSize(0, label->heightForWidth(label->width()))
-                                   : label->fontMetrics().size(0, label->text());
+            const QSize need = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()))
+                                                 : label->fontMetrics().size(0, label->text());
             if (need.width() > room.width() || need.height() > label->height()) report(w, label->text(), need);
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             if (radio->sizeHint().width() > radio->width()) report(w, radio->text(), radio->sizeHint());
@@ -74,26 +73,34 @@ protected:
 TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
     Find<QRadioButton>(Form::menu2, GetParam() == kFrench ? "Langue1_0" : "Langue1_1")->click();
     Look(Form::menu2, "menu2");
-    WithModal(Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] {
-        Look(Form::bouchain1, "bouchain1");
-        Press(Form::bouchain1, "Valider");
-    });
+    WithModal(
+        Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
+        [&] {
+            Look(Form::bouchain1, "bouchain1");
+            Press(Form::bouchain1, "Valider");
+        });
     Look(Form::dessin, "dessin-bottom");
-    WithModal(Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] {
-        Look(Form::bouchain2, "bouchain2");
-        Press(Form::bouchain2, "Valider");
-    });
-    WithModal(Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); }, [&] {
-        Look(Form::bouchain3, "bouchain3");
-        Press(Form::bouchain3, "Valider");
-    });
+    WithModal(
+        Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); },
+        [&] {
+            Look(Form::bouchain2, "bouchain2");
+            Press(Form::bouchain2, "Valider");
+        });
+    WithModal(
+        Form::bouchain3, [&] { Press(Form::dessin, "Command1_2"); },
+        [&] {
+            Look(Form::bouchain3, "bouchain3");
+            Press(Form::bouchain3, "Valider");
+        });
     Press(Form::dessin, "Developer");
     Look(Form::dessin, "dessin-develop");
     // The thickness and overlap screen in its clinker form.
-    WithModal(Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); }, [&] {
-        Look(Form::overlap1, "overlap1");
-        Press(Form::overlap1, "Command1_0");
-    });
+    WithModal(
+        Form::overlap1, [&] { Trigger("fmenu_SD_DXF"); },
+        [&] {
+            Look(Form::overlap1, "overlap1");
+            Press(Form::overlap1, "Command1_0");
+        });
     Trigger("Hmenu");
     Look(Form::hydro1, "hydro1-waterline");
     Find<QRadioButton>(Form::hydro1, "Option1_0")->click();
@@ -105,8 +112,7 @@ TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
 TEST_F(DesktopProgramTest, ADarkDesktopThemeLeavesTheDrawingAndTheBoxColoursAlone) {
     const QPalette light = QApplication::palette();
     QPalette dark = light;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        dark.setColor(role, QColor(40, 40, 40));
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) dark.setColor(role, QColor(40, 40, 40));
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, QColor(230, 230, 230));
     QApplication::setPalette(dark);

@@ -26,11 +26,10 @@ struct LineColour {
 };
 
 const LineColour kWanted[] = {
-    {kBlack, "keel and chine (black)"}, {Rgb(0, 170, 0), "green plank lines"},
-    {Rgb(200, 0, 0), "red plank lines"}, {Rgb(0, 0, 200), "blue plank lines"},
-    {Rgb(0, 255, 255), "grid (cyan)"},
+    {kBlack, "keel and chine (black)"},   {Rgb(0, 170, 0), "green plank lines"}, {Rgb(200, 0, 0), "red plank lines"},
+    {Rgb(0, 0, 200), "blue plank lines"}, {Rgb(0, 255, 255), "grid (cyan)"},
 };
-constexpr int kEnough = 200;   // pixels of each colour: lines, not a stray label
+constexpr int kEnough = 200;  // pixels of each colour: lines, not a stray label
 
 // Pixels mostly in each line's colour.
 std::map<Colour, int> CountColours(const QImage& picture) {

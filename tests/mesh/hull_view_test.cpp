@@ -77,7 +77,7 @@ TEST(HullView, ShowsTheWaterPlaneAndTheLinesOnlyWhenAsked) {
     const auto wet = ProjectScene(MakeHullScene(d, WaterPlane{0.2, 0.01}), ViewCamera{}, 600, 400);
     EXPECT_EQ(count(dry, 4), 0);
     EXPECT_GT(count(wet, 4), 0);
-    EXPECT_GT(count(dry, 2), 0);   // the lines
+    EXPECT_GT(count(dry, 2), 0);  // the lines
     const std::string svg = ViewSvg(wet, 600, 400);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
     EXPECT_NE(svg.find("fill-opacity"), std::string::npos);

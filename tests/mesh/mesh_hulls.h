@@ -43,7 +43,7 @@ inline HullDesign Box(double length, double breadth, double depth) {
     HullDesign d = analysis_test::BoxHull(length, breadth, depth);
     ResetToDefaults(d);
     d.lastLine = 2;
-    d.halfWidthFwd(1) = breadth / 2;   // a pram bow: the bow is a plate
+    d.halfWidthFwd(1) = breadth / 2;  // a pram bow: the bow is a plate
     for (int r = 0; r <= 1; ++r) {
         for (int i = 0; i <= 81; ++i) {
             d.bottomLineX(r, i) = d.X(r, i);
@@ -72,8 +72,7 @@ inline std::vector<NamedHull> Hulls() {
     return {
         {"default", testing::DefaultHull()},
         {"pram bow", testing::PramBowHull()},
-        {"pram bow, transom and bow plate turned in at the top",
-         Variant([](HullDesign& d) {
+        {"pram bow, transom and bow plate turned in at the top", Variant([](HullDesign& d) {
              d.halfWidthFwd(1) = 0.35;
              d.transomTurn(4) = -1;
              d.bowTurn(4) = -1;

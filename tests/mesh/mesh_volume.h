@@ -30,6 +30,8 @@ inline double VolumeForwardOf(const Mesh& m, double x0) {
     return v;
 }
 
-inline double VolumeBetween(const Mesh& m, double x0, double x1) { return VolumeForwardOf(m, x0) - VolumeForwardOf(m, x1); }
+inline double VolumeBetween(const Mesh& m, double x0, double x1) {
+    return VolumeForwardOf(m, x0) - VolumeForwardOf(m, x1);
+}
 
 }  // namespace bravik::mesh_test

@@ -22,8 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Folder() {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("bravik-model-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("bravik-model-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir);
     return dir;
 }
@@ -45,7 +46,8 @@ std::string RunCommand(const std::string& command, int& code) {
 // The number after `label` and a colon in a reader's report, NaN when absent.
 double Field(const std::string& report, const std::string& label) {
     std::smatch m;
-    if (!std::regex_search(report, m, std::regex(label + R"(\s*:\s*([-0-9.eE+]+))"))) return std::numeric_limits<double>::quiet_NaN();
+    if (!std::regex_search(report, m, std::regex(label + R"(\s*:\s*([-0-9.eE+]+))")))
+        return std::numeric_limits<double>::quiet_NaN();
     return std::stod(m[1]);
 }
 
@@ -95,7 +97,8 @@ TEST(ModelFiles, ObjAndGlbLoadInAssimpWithEveryTriangleAndPanel) {
         if (f == ModelFormat::glb) {
             // glTF holds metres, Y up and Z towards the bow: the hull's length lies along Z.
             std::smatch m;
-            ASSERT_TRUE(std::regex_search(report, m, std::regex(R"(Maximum point\s*\(\s*([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\))")));
+            ASSERT_TRUE(
+                std::regex_search(report, m, std::regex(R"(Maximum point\s*\(\s*([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\))")));
             double longest = -1e9;
             for (int i = 0; i <= kBowPoint; ++i) longest = std::max(longest, d.X(d.lastLine, i));
             EXPECT_NEAR(std::stod(m[3]), longest, 1e-5);
@@ -106,9 +109,7 @@ TEST(ModelFiles, ObjAndGlbLoadInAssimpWithEveryTriangleAndPanel) {
 TEST(ModelFiles, AFailureWritesNothingAndKeepsTheEarlierFile) {
     const fs::path dir = Folder();
     const std::string path = (dir / "hull.stl").string();
-    {
-        std::ofstream(path) << "earlier";
-    }
+    { std::ofstream(path) << "earlier"; }
     HullDesign broken = testing::DefaultHull();
     broken.Y(2, 30) = std::numeric_limits<double>::quiet_NaN();
     EXPECT_THROW(WriteHullModel(broken, ModelFormat::stl, {}, path), BravikError);
@@ -130,8 +131,8 @@ TEST(ModelOptions, ReadsEachOptionAndRefusesNonsense) {
     EXPECT_EQ(o.scale, 20);
     EXPECT_EQ(ParseModelOptions({}).form, ModelForm::solid);
     EXPECT_EQ(ParseModelOptions({}).scale, 1);
-    for (const char* bad : {"form=hollow", "thickness=0", "thickness=-2", "thickness=nan", "thickness=2mm",
-                            "scale=1:0", "scale=1:inf", "scale=", "colour=red"}) {
+    for (const char* bad : {"form=hollow", "thickness=0", "thickness=-2", "thickness=nan", "thickness=2mm", "scale=1:0",
+                            "scale=1:inf", "scale=", "colour=red"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ParseModelOptions({bad}), BravikError);
     }

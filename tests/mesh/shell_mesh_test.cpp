@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <vector>
-#include <cmath>
 
 #include "mesh/hull_mesh.h"
 #include "mesh/hull_model.h"
@@ -30,7 +30,8 @@ double Distance(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
     const double vb = d5 * d2 - d1 * d6;
     if (vb <= 0 && d2 >= 0 && d6 <= 0) return (p - (a + ac * (d2 / (d2 - d6)))).norm();
     const double va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return (p - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))))).norm();
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return (p - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6))))).norm();
     const double denom = 1 / (va + vb + vc);
     return (p - (a + ab * (vb * denom) + ac * (vc * denom))).norm();
 }
@@ -46,7 +47,8 @@ TEST(ShellMesh, WallsAreTheThicknessAskedForAtSampledPoints) {
     for (const auto& [name, scale] : {Case{"default", 20}, Case{"pram bow", 20}, Case{"three lines", 10}}) {
         SCOPED_TRACE(name);
         const auto hulls = mesh_test::Hulls();
-        const HullDesign& d = std::find_if(hulls.begin(), hulls.end(), [&](const auto& h) { return h.name == name; })->design;
+        const HullDesign& d =
+            std::find_if(hulls.begin(), hulls.end(), [&](const auto& h) { return h.name == name; })->design;
         const Mesh outer = HullModel(d, {ModelForm::solid, 2, scale});
         const Mesh shell = HullModel(d, {ModelForm::shell, 2, scale});
         EXPECT_EQ(CheckMesh(shell).Problem(), "");
@@ -62,7 +64,9 @@ TEST(ShellMesh, WallsAreTheThicknessAskedForAtSampledPoints) {
         std::vector<Candidate> wall;
         for (const MeshTriangle& s : shell.triangles) {
             int onOutside = 0;
-            for (std::uint32_t v : s.v) onOutside += outside.count({shell.vertices[v].x(), shell.vertices[v].y(), shell.vertices[v].z()}) ? 1 : 0;
+            for (std::uint32_t v : s.v)
+                onOutside +=
+                    outside.count({shell.vertices[v].x(), shell.vertices[v].y(), shell.vertices[v].z()}) ? 1 : 0;
             if (onOutside == 3) continue;
             Candidate k{shell.vertices[s.v[0]], shell.vertices[s.v[1]], shell.vertices[s.v[2]], {}, 0};
             k.centre = (k.a + k.b + k.c) / 3;

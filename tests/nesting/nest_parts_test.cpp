@@ -57,11 +57,11 @@ TEST(NestParts, DefaultHullHasEveryPanelInTheQuantityAHullNeeds) {
 
     std::map<std::string, int> count;
     for (const NestPart& p : parts) ++count[PartLabel(p)];
-    const std::map<std::string, int> expected = {
-        {"p00 port", 1},    {"p00 starboard", 1},    {"p01 port", 1},    {"p01 starboard", 1},
-        {"p02 port", 1},    {"p02 starboard", 1},    {"p03 port", 1},    {"p03 starboard", 1},
-        {"p04 port", 1},    {"p04 starboard", 1},    {"transom", 1}};
-    EXPECT_EQ(count, expected);   // the default hull ends on a stem: no bow plate
+    const std::map<std::string, int> expected = {{"p00 port", 1},      {"p00 starboard", 1}, {"p01 port", 1},
+                                                 {"p01 starboard", 1}, {"p02 port", 1},      {"p02 starboard", 1},
+                                                 {"p03 port", 1},      {"p03 starboard", 1}, {"p04 port", 1},
+                                                 {"p04 starboard", 1}, {"transom", 1}};
+    EXPECT_EQ(count, expected);  // the default hull ends on a stem: no bow plate
 
     EXPECT_EQ(Find(parts, "p00 starboard").thickness, 9);
     EXPECT_EQ(Find(parts, "p03 port").thickness, 6);
@@ -71,8 +71,8 @@ TEST(NestParts, DefaultHullHasEveryPanelInTheQuantityAHullNeeds) {
     // the transom that of its plate measured in its own plane.
     for (int k = 0; k < d.lastLine; ++k) {
         const std::string name = "p0" + std::to_string(k);
-        const double strip = k == 0 ? StripArea(d.bottomLineX, d.bottomLineY, d.bottomLineZ, 0, 83)
-                                    : StripArea(d.X, d.Y, d.Z, k, 82);
+        const double strip =
+            k == 0 ? StripArea(d.bottomLineX, d.bottomLineY, d.bottomLineZ, 0, 83) : StripArea(d.X, d.Y, d.Z, k, 82);
         EXPECT_NEAR(OutlineArea(Find(parts, name + " port").outline), strip, 1e-6 * strip) << name;
         EXPECT_NEAR(OutlineArea(Find(parts, name + " starboard").outline), strip, 1e-6 * strip) << name;
     }

@@ -57,12 +57,13 @@ TEST(Nester, RectanglesThatFillTwoSheetsExactlyTakeTwoSheets) {
 }
 
 TEST(Nester, LongPartsGoOnBlanksOfJoinedSheets) {
-    StockSettings stock;   // 2440 x 1220, scarf 8:1, gap 6
-    std::vector<NestPart> parts = {RectanglePart("long", 5000, 300, 6), RectanglePart("long", 5000, 300, 6, PartSide::Starboard)};
+    StockSettings stock;  // 2440 x 1220, scarf 8:1, gap 6
+    std::vector<NestPart> parts = {RectanglePart("long", 5000, 300, 6),
+                                   RectanglePart("long", 5000, 300, 6, PartSide::Starboard)};
     const Layout layout = NestParts(parts, stock);
     ExpectSoundLayout(parts, layout, stock);
     ASSERT_EQ(layout.blanks.size(), 1u);
-    EXPECT_EQ(layout.blanks[0].sheets, 3);   // two sheets make 2 * 2440 - 48 = 4832 mm
+    EXPECT_EQ(layout.blanks[0].sheets, 3);  // two sheets make 2 * 2440 - 48 = 4832 mm
     EXPECT_DOUBLE_EQ(layout.blanks[0].length, 3 * 2440 - 2 * 48);
 }
 
@@ -72,7 +73,7 @@ TEST(Nester, DefaultHullNestsOnAFewSheetsPerThickness) {
     for (int k = 1; k < d.lastLine; ++k) d.plankThickness(k) = 0.006;
     d.transomThickness = 0.012;
     const std::vector<NestPart> parts = CollectNestParts(d, {});
-    StockSettings stock;   // the default transom, 1233 mm high, needs wider sheets than 1220
+    StockSettings stock;  // the default transom, 1233 mm high, needs wider sheets than 1220
     stock.sheetLength = 3050;
     stock.sheetWidth = 1525;
     const Layout layout = NestParts(parts, stock);
@@ -117,7 +118,9 @@ TEST(Nester, RefusesWhatCannotWork) {
         {small, badGap, "Saw gap -1 mm cannot be used: it must be 0 to a quarter of the sheet width."},
         {small, badRatio, "Scarf ratio 0 cannot be used: it must be 1 to 50."},
         {small, badSheet, "Sheet size 2440 x 0 mm cannot be used: each side must be 100 to 20000 mm."},
-        {thick, {}, "A scarf of 8 to 1 in 200 mm plywood takes 1600 mm from each joint: too much for sheets 2440 mm long."},
+        {thick,
+         {},
+         "A scarf of 8 to 1 in 200 mm plywood takes 1600 mm from each joint: too much for sheets 2440 mm long."},
     };
     for (const Case& c : cases) {
         try {
@@ -148,8 +151,15 @@ TEST(LayoutCheck, TurnsEveryKindOfBadLayoutIntoAnError) {
     } cases[] = {
         {"closer than the gap", [](Layout& l) { l.placements[1].offset.y = 605; },
          "Nesting fault: a port and b port are 5.000 mm apart, closer than the saw gap of 6.000 mm."},
-        {"overlap", [](Layout& l) { l.placements[1].offset = {1500, 400}; }, "Nesting fault: a port and b port overlap."},
-        {"inside another", [](Layout& l) { l.placements[2] = {2, 0, false, {100, 50}}; },
+        {"overlap",
+         [](Layout& l) {
+             l.placements[1].offset = {1500, 400};
+         },
+         "Nesting fault: a port and b port overlap."},
+        {"inside another",
+         [](Layout& l) {
+             l.placements[2] = {2, 0, false, {100, 50}};
+         },
          "Nesting fault: c port (9.000 mm) lies on a blank 6.000 mm thick."},
         {"off the sheet", [](Layout& l) { l.placements[2].offset.y = 1100; },
          "Nesting fault: c port crosses the edge of its blank."},

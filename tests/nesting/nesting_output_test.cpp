@@ -41,13 +41,14 @@ TEST(NestingSummary, JointsAcrossARectangleAgreeWithAHandComputation) {
     ASSERT_EQ(summary.thicknesses.size(), 1u);
     const ThicknessSummary& t = summary.thicknesses[0];
     EXPECT_EQ(t.sheets, 2);
-    EXPECT_EQ(t.lowerBound, 1);                  // 1.8 m² of parts, 2.98 m² a sheet
-    EXPECT_EQ(t.withoutNesting, 2);              // the pair fits side by side on one 2-sheet blank
+    EXPECT_EQ(t.lowerBound, 1);      // 1.8 m² of parts, 2.98 m² a sheet
+    EXPECT_EQ(t.withoutNesting, 2);  // the pair fits side by side on one 2-sheet blank
     EXPECT_NEAR(t.usedPercent, 100 * 1.8e6 / (2 * 2440 * 1220), 1e-9);
 
     const std::vector<std::string> lines = SummaryLines(parts, layout, summary, stock);
     EXPECT_EQ(lines[0], "Sheets 2440 x 1220 mm, scarf joints 8:1, saw gap 6 mm: 2 sheets");
-    EXPECT_EQ(lines[1], "6 mm: 2 sheets in 1 blank, area used 30.2 % (at least 1 sheet; a blank per pair of parts takes 2)");
+    EXPECT_EQ(lines[1],
+              "6 mm: 2 sheets in 1 blank, area used 30.2 % (at least 1 sheet; a blank per pair of parts takes 2)");
     EXPECT_EQ(lines[2], "  blank 1: 2 sheets, 4832 mm; joints at 2416 mm: p01 port, p01 starboard");
     EXPECT_EQ(lines[4], "  p01 port (blank 1, joint 1): lower edge 2316 mm, upper edge 2316 mm");
 }
@@ -59,7 +60,7 @@ TEST(NestingDrawing, LabelsNameThePartItsSideAndThickness) {
 }
 
 TEST(RunNesting, RefusedInputLeavesNoFile) {
-    HullDesign d = testing::DefaultHull();   // its transom is 1233 mm high
+    HullDesign d = testing::DefaultHull();  // its transom is 1233 mm high
     d.plankThickness(0) = 0.009;
     for (int k = 1; k < d.lastLine; ++k) d.plankThickness(k) = 0.006;
     d.transomThickness = 0.012;

@@ -41,7 +41,7 @@ TEST(PrinterCalibration, TypedMeasuresReadAsTheUserWritesThem) {
     const PrinterCalibration current{1.02, 0.98};
     const struct {
         const char *width, *height;
-        double x;   // expected X factor; 0 when refused
+        double x;  // expected X factor; 0 when refused
         const char* refusal;
     } cases[] = {
         {"200", "150", 1.02, ""},

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "export/developed_panel.h"
 #include "app/number_pattern.h"
+#include "export/developed_panel.h"
 #include "geometry/plate_development.h"
 #include "print/data_listing.h"
 #include "print/offset_tables.h"
@@ -75,11 +75,11 @@ TEST(DataListing, FrenchWording) {
     PrintBench bench(DefaultHull(), kFrench);
     PrintDataListing(bench.app, bench.printer);
     const auto lines = OpenLines(bench.printer);
-    for (const char* text : {"Bravik2005  - fichier Test -  daté: 13/12/2026  page 1",
-                             "----------  équations du 1er bouchain ", "Avant    X^ ", "Angle d'avance de quille",
-                             "Nombre de bouchains actifs = ", "Bordé  1", "  Marotte ", "----------  Quille",
-                             "----------  Livet ", "----------  Bouchain  2", "Bau max ",
-                             "----------  inclinaisons / horizontal des plans de coupe des bouchains"})
+    for (const char* text :
+         {"Bravik2005  - fichier Test -  daté: 13/12/2026  page 1", "----------  équations du 1er bouchain ",
+          "Avant    X^ ", "Angle d'avance de quille", "Nombre de bouchains actifs = ", "Bordé  1", "  Marotte ",
+          "----------  Quille", "----------  Livet ", "----------  Bouchain  2", "Bau max ",
+          "----------  inclinaisons / horizontal des plans de coupe des bouchains"})
         EXPECT_NE(LineStarting(lines, kListingLeft, text), nullptr) << text;
 }
 
@@ -178,7 +178,7 @@ TEST(PlateTables, TransomRunsRoundTheSectionAndBowPlateOnlyForAPramBow) {
                                 [](const auto& l) { return StandsAt(l, 20, "----- EOF ----- Maximum beam station"); }),
                   1);
         EXPECT_EQ(LineStarting(lines, 20, "----- Bow plate development") != nullptr, pram);
-        EXPECT_EQ(bench.printer.OpenPages().size(), pram ? 4u : 3u);   // the first page stays blank
+        EXPECT_EQ(bench.printer.OpenPages().size(), pram ? 4u : 3u);  // the first page stays blank
     }
 }
 

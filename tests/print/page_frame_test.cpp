@@ -29,12 +29,9 @@ TEST(ScaleBar, GraduationsFollowTheScale) {
         float scale;
         std::vector<std::string> labels;
     } cases[] = {
-        {6000, {"0", ".1", ".2", "1", "2"}},
-        {1136, {"0", "1", "2"}},
-        {568, {"0", "1", "2", "5", "10"}},
-        {113.6f, {"0", "5", "10"}},
-        {56.8f, {"0", "5", "10", "50", "100"}},
-        {5.68f, {"0", "50", "100", "500", "1000"}},
+        {6000, {"0", ".1", ".2", "1", "2"}},    {1136, {"0", "1", "2"}},
+        {568, {"0", "1", "2", "5", "10"}},      {113.6f, {"0", "5", "10"}},
+        {56.8f, {"0", "5", "10", "50", "100"}}, {5.68f, {"0", "50", "100", "500", "1000"}},
         {1.0f, {"0", "500", "1000", "10000"}},
     };
     for (const auto& c : cases) {
@@ -53,9 +50,7 @@ TEST(ScaleBar, EachBarIsItsDistanceAtTheScaleTenTwipsBelowThePrevious) {
     ImprimeEchelle(bench.d(), bench.printer);
     const auto& page = bench.printer.OpenPages().at(0);
     const double y = 200 + 180;
-    const struct {
-        double offset, metres;
-    } bars[] = {{-10, 0.1}, {0, 0.2}, {10, 1}, {20, 2}};
+    const struct { double offset, metres; } bars[] = {{-10, 0.1}, {0, 0.2}, {10, 1}, {20, 2}};
     for (const auto& b : bars) {
         const auto* bar = BarAt(page, y + b.offset);
         ASSERT_NE(bar, nullptr) << b.metres;
@@ -64,9 +59,8 @@ TEST(ScaleBar, EachBarIsItsDistanceAtTheScaleTenTwipsBelowThePrevious) {
     // The zero tick and the tick at 1 m, from 50 above the bar line to 100 below.
     const auto ticks = RecordingPrinter::Of(page, Kind::Segment);
     const auto tickAt = [&](double x) {
-        return std::any_of(ticks.begin(), ticks.end(), [&](const auto& t) {
-            return t.x1 == x && t.x2 == x && t.y1 == y - 50 && t.y2 == y + 100;
-        });
+        return std::any_of(ticks.begin(), ticks.end(),
+                           [&](const auto& t) { return t.x1 == x && t.x2 == x && t.y1 == y - 50 && t.y2 == y + 100; });
     };
     EXPECT_TRUE(tickAt(kPrintLeftMargin));
     EXPECT_TRUE(tickAt(kPrintLeftMargin + 6000));
@@ -94,8 +88,7 @@ TEST(PageFrame, HeaderScaleBarAndAxesOfEachKind) {
         const auto texts = Texts(page);
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.front(), "Test  date:13/12/2026   page 1");
-        EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<long>(c.letters.size()), texts.end()),
-                  c.letters);
+        EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<long>(c.letters.size()), texts.end()), c.letters);
 
         const double axisY = d.printOriginY;
         bool horizontal = false, vertical = false;
@@ -103,8 +96,7 @@ TEST(PageFrame, HeaderScaleBarAndAxesOfEachKind) {
             if (s.pen.style != LineStyle::DashDot) continue;
             if (s.y1 == axisY && s.y2 == axisY && s.x1 == kPrintLeftMargin && std::abs(s.x2 - c.axisEnd) < 1e-9)
                 horizontal = true;
-            if (s.x1 == kPrintLeftMargin && s.x2 == kPrintLeftMargin && s.y1 == axisY && s.y2 < axisY)
-                vertical = true;
+            if (s.x1 == kPrintLeftMargin && s.x2 == kPrintLeftMargin && s.y1 == axisY && s.y2 < axisY) vertical = true;
         }
         EXPECT_TRUE(horizontal) << static_cast<int>(c.kind);
         EXPECT_EQ(vertical, c.vertical) << static_cast<int>(c.kind);

@@ -70,9 +70,8 @@ TEST(PrintDrawing, ThreePagesAtOneScaleWithTheLinesOnThem) {
     const double x = d.X(5, kBowPoint) * d.printScale + d.printOriginX;
     auto endsAt = [&](int page, double y) {
         const auto segs = RecordingPrinter::Of(bench.Pages().at(static_cast<std::size_t>(page)), Kind::Segment);
-        return std::any_of(segs.begin(), segs.end(), [&](const auto& s) {
-            return std::abs(s.x2 - x) < 1e-3 && std::abs(s.y2 - y) < 1e-3;
-        });
+        return std::any_of(segs.begin(), segs.end(),
+                           [&](const auto& s) { return std::abs(s.x2 - x) < 1e-3 && std::abs(s.y2 - y) < 1e-3; });
     };
     EXPECT_TRUE(endsAt(0, d.Z(5, kBowPoint) * d.printScaleZ + d.printOriginZ));
     EXPECT_TRUE(endsAt(1, d.printOriginY + d.Y(5, kBowPoint) * d.printScaleY));
@@ -125,7 +124,8 @@ TEST(PrintStation, EmptyBoxPrintsTheStationAtPointOne) {
     const double top = d.sectionY(1, d.lastLine + 9) * d.printScale;
     int sides = 0;
     for (const auto& s : RecordingPrinter::Of(bench.Pages()[0], Kind::Segment))
-        if (s.pen.style == LineStyle::Solid && (std::abs(s.x2 - (centre + top)) < 1e-6 || std::abs(s.x2 - (centre - top)) < 1e-6))
+        if (s.pen.style == LineStyle::Solid &&
+            (std::abs(s.x2 - (centre + top)) < 1e-6 || std::abs(s.x2 - (centre - top)) < 1e-6))
             ++sides;
     EXPECT_GE(sides, 2);
 }

@@ -60,8 +60,8 @@ struct PrintBench {
 // recorded line. Columns count characters, not UTF-8 bytes.
 inline bool StandsAt(const std::string& line, int column, const std::string& text) {
     std::size_t from = 0;
-    for (int c = 1; c < column && from < line.size(); ++c)
-        do ++from;
+    for (int c = 1; c < column && from < line.size(); ++c) do
+            ++from;
         while (from < line.size() && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80);
     return from <= line.size() && line.compare(from, text.size(), text) == 0;
 }

@@ -10,9 +10,8 @@ TEST(PrintScale, RoundsDownToStandardSteps) {
     const struct {
         double computed, printed;
     } cases[] = {
-        {300, 227.2},  {700, 568},    {2500, 2272},   {1136, 1136}, {1135, 568},   {568, 568},
-        {567.9, 454.4}, {113.6, 113.6}, {113.5, 56.8}, {56.8, 56.8}, {20, 17.04},  {5.68, 5.68},
-        {3, 3},
+        {300, 227.2},   {700, 568},    {2500, 2272}, {1136, 1136}, {1135, 568},  {568, 568}, {567.9, 454.4},
+        {113.6, 113.6}, {113.5, 56.8}, {56.8, 56.8}, {20, 17.04},  {5.68, 5.68}, {3, 3},
     };
     for (const auto& c : cases) EXPECT_NEAR(RoundPrintScale(c.computed), c.printed, 1e-9) << c.computed;
 }
@@ -44,7 +43,7 @@ TEST(PrintScale, DefaultHullFitsTheA4PageOnAStandardStep) {
 
 TEST(PrintScale, ABiggerSheetGivesALargerScale) {
     PrintBench bench;
-    RecordingPrinter a3(23811, 16838);   // landscape
+    RecordingPrinter a3(23811, 16838);  // landscape
     ComputePrintScale(bench.d(), bench.printer, bench.ui);
     const float a4 = bench.d().printScale;
     ComputePrintScale(bench.d(), a3, bench.ui);

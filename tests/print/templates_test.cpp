@@ -16,7 +16,7 @@ using Page = RecordingPrinter::PageContent;
 
 struct TilePage {
     std::string part;
-    int row = 0, column = 0;   // from 0
+    int row = 0, column = 0;  // from 0
     const Page* page = nullptr;
 };
 
@@ -66,9 +66,9 @@ struct Templates : ::testing::Test {
 TEST_F(Templates, EveryPartOfThePramBowHull) {
     std::vector<std::string> names;
     for (const auto& s : shapes) names.push_back(s.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Bottom", "Side plank 1", "Side plank 2", "Side plank 3",
-                                               "Side plank 4", "Transom", "Pram bow plate"}));
-    EXPECT_EQ(bench.Pages().size(), tiles.size() + 1);   // the map, then one page per tile
+    EXPECT_EQ(names, (std::vector<std::string>{"Bottom", "Side plank 1", "Side plank 2", "Side plank 3", "Side plank 4",
+                                               "Transom", "Pram bow plate"}));
+    EXPECT_EQ(bench.Pages().size(), tiles.size() + 1);  // the map, then one page per tile
 }
 
 TEST_F(Templates, TilesCoverEveryOutlinePointAtFullSize) {
@@ -109,9 +109,8 @@ TEST_F(Templates, NeighboursAgreeInTheirOverlapRelativeToTheSharedCrosses) {
         const auto topRight = *std::max_element(a.begin(), a.end(), [](Point2 p, Point2 q) {
             return std::make_pair(p.x, -p.y) < std::make_pair(q.x, -q.y);
         });
-        const auto topLeft = *std::min_element(b.begin(), b.end(), [](Point2 p, Point2 q) {
-            return std::make_pair(p.x, p.y) < std::make_pair(q.x, q.y);
-        });
+        const auto topLeft = *std::min_element(
+            b.begin(), b.end(), [](Point2 p, Point2 q) { return std::make_pair(p.x, p.y) < std::make_pair(q.x, q.y); });
         const double dx = topRight.x - topLeft.x, dy = topRight.y - topLeft.y;
         EXPECT_NEAR(dx, t.stepX, 1e-6);
         EXPECT_NEAR(dy, 0, 1e-9);

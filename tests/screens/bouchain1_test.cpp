@@ -33,7 +33,7 @@ TEST_P(Bouchain1Test, ActivationFillsTheBoxesInTheUsersFormat) {
     EXPECT_EQ(bottom.Text1[5].text, Local("2.5"));
     EXPECT_EQ(bottom.Text2[1].text, Local("0.15"));
     EXPECT_EQ(bottom.Text2[3].text, "12");
-    EXPECT_EQ(bottom.Text2[6].text, "25");   // the transom rake is held negative, shown positive
+    EXPECT_EQ(bottom.Text2[6].text, "25");  // the transom rake is held negative, shown positive
 
     // The stem rake is editable only for a bow that stays open.
     EXPECT_FALSE(bottom.Text2[5].enabled);
@@ -58,8 +58,8 @@ TEST_P(Bouchain1Test, TheDefaultHullIsAcceptedAndComputed) {
     EXPECT_EQ(d.X(0, 81), 6.0);
     EXPECT_NEAR(d.Z(1, 41), 0.0, 1e-12);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(bottom.Text1[i].backColour, kWhite) << i;
-    EXPECT_EQ(bottom.Text1[2].text, " .95");   // written back in the plain form
-    EXPECT_EQ(bottom.Text1[5].text, Local("2.5"));   // the powers in the user's format
+    EXPECT_EQ(bottom.Text1[2].text, " .95");        // written back in the plain form
+    EXPECT_EQ(bottom.Text1[5].text, Local("2.5"));  // the powers in the user's format
 
     EXPECT_TRUE(board.enabled);
     EXPECT_TRUE(board.Command1[0].enabled);
@@ -83,12 +83,12 @@ TEST_P(Bouchain1Test, MoreThanSixLinesLeaveTheSidePlanksButtonDisabled) {
 
 struct Correction {
     const char* name;
-    bool leftColumn;   // Text1 or Text2
+    bool leftColumn;  // Text1 or Text2
     int box;
     const char* typed;
     std::function<double(const HullDesign&)> stored;
     double value;
-    const char* shown;   // box text after validation ("" = the number in the user's format)
+    const char* shown;  // box text after validation ("" = the number in the user's format)
     Colour colour;
     int beeps;
 };
@@ -96,21 +96,27 @@ struct Correction {
 const Correction kCorrections[] = {
     {"EmptyLength", true, 0, "", [](const HullDesign& d) { return d.lineLength(0); }, 0.1, " .1", kOrange, 1},
     {"WildLength", true, 0, "1e999", [](const HullDesign& d) { return d.lineLength(0); }, 0.1, " .1", kOrange, 1},
-    {"WildFiniteLength", true, 0, "1e300", [](const HullDesign& d) { return d.lineLength(0); }, 1e6, " 1000000", kYellow, 0},
-    {"HeightOutOfProportion", false, 0, "1e300", [](const HullDesign& d) { return d.heightFwd(1); }, 600, " 600", kYellow, 0},
+    {"WildFiniteLength", true, 0, "1e300", [](const HullDesign& d) { return d.lineLength(0); }, 1e6, " 1000000",
+     kYellow, 0},
+    {"HeightOutOfProportion", false, 0, "1e300", [](const HullDesign& d) { return d.heightFwd(1); }, 600, " 600",
+     kYellow, 0},
     {"WildSShape", false, 2, "-1e300", [](const HullDesign& d) { return d.sShapeAft; }, -100, "-100", kYellow, 0},
     {"BeamAtZero", true, 1, "0", [](const HullDesign& d) { return d.maxBeamX(1); }, 1.2, " 1.2", kYellow, 0},
     {"BeamTooFarForward", true, 1, "5", [](const HullDesign& d) { return d.maxBeamX(1); }, 4.2, " 4.2", kYellow, 0},
-    {"HalfBeamTooSmall", true, 2, "0.01", [](const HullDesign& d) { return d.halfMaxBeam(1); }, 0.06, " .06", kYellow, 0},
+    {"HalfBeamTooSmall", true, 2, "0.01", [](const HullDesign& d) { return d.halfMaxBeam(1); }, 0.06, " .06", kYellow,
+     0},
     {"HalfBeamTooLarge", true, 2, "4", [](const HullDesign& d) { return d.halfMaxBeam(1); }, 3, " 3", kYellow, 0},
-    {"HalfWidthForward", true, 3, "0.95", [](const HullDesign& d) { return d.halfWidthFwd(1); }, 0.9405, " .9405", kYellow, 0},
-    {"HeightForwardNegative", false, 0, "-0.2", [](const HullDesign& d) { return d.heightFwd(1); }, 0, " 0", kYellow, 0},
+    {"HalfWidthForward", true, 3, "0.95", [](const HullDesign& d) { return d.halfWidthFwd(1); }, 0.9405, " .9405",
+     kYellow, 0},
+    {"HeightForwardNegative", false, 0, "-0.2", [](const HullDesign& d) { return d.heightFwd(1); }, 0, " 0", kYellow,
+     0},
     {"HalfWidthAft", true, 4, "-1", [](const HullDesign& d) { return d.halfWidthAft(1); }, 0.95, " .95", kYellow, 0},
     {"HeightAftTooLow", false, 1, "-0.5", [](const HullDesign& d) { return d.heightAft(1); }, -0.1, "-.1", kYellow, 0},
     {"PowerNotANumber", true, 5, "abc", [](const HullDesign& d) { return d.powerFwd; }, 2.1, "", kYellow, 0},
     {"PowerTooLarge", true, 6, "7", [](const HullDesign& d) { return d.powerAft; }, 5, "", kYellow, 0},
     {"DeadriseTooSteep", false, 3, "50", [](const HullDesign& d) { return d.plankAngle(0); }, 45, " 45", kYellow, 0},
-    {"DeadriseTooNegative", false, 3, "-30", [](const HullDesign& d) { return d.plankAngle(0); }, -20, "-20", kYellow, 0},
+    {"DeadriseTooNegative", false, 3, "-30", [](const HullDesign& d) { return d.plankAngle(0); }, -20, "-20", kYellow,
+     0},
     {"KeelAdvance", false, 4, "-80", [](const HullDesign& d) { return d.keelAdvanceAngle; }, 70, " 70", kYellow, 0},
     {"StemRake", false, 5, "61", [](const HullDesign& d) { return d.bowAngle; }, 60, " 60", kYellow, 0},
     {"TransomRake", false, 6, "80", [](const HullDesign& d) { return d.transomAngle; }, -70, "-70", kYellow, 0},
@@ -127,7 +133,7 @@ TEST_P(Bouchain1CorrectionTest, CorrectsRefusesAndThenAccepts) {
         SCOPED_TRACE(c.name);
         ResetToDefaults(app.design);
         bottom.Form_Activate();
-        bottom.Text1[3].text = "0.3";   // a pram bow, so the stem rake is not driven to 0
+        bottom.Text1[3].text = "0.3";  // a pram bow, so the stem rake is not driven to 0
         ui.Clear();
 
         Box(c).text = c.typed;
@@ -147,7 +153,9 @@ TEST_P(Bouchain1CorrectionTest, CorrectsRefusesAndThenAccepts) {
         bottom.Valider_Click();
         if (std::string(c.name) == "WildSShape") {
             EXPECT_FALSE(Accepted());
-            EXPECT_EQ(bottom.refusal.rfind("Line 1 leaves the hull's envelope: its point 0 has X = " + Local("-293.6") + " m", 0), 0u)
+            EXPECT_EQ(bottom.refusal.rfind(
+                          "Line 1 leaves the hull's envelope: its point 0 has X = " + Local("-293.6") + " m", 0),
+                      0u)
                 << bottom.refusal;
             EXPECT_EQ(Box(c).text, written);
             continue;
@@ -168,9 +176,9 @@ TEST_P(Bouchain1CorrectionTest, ValuesInsideTheirRangeStandAsTyped) {
         double value;
         const char* shown;
     } cases[] = {
-        {true, 1, "3.03", [](const HullDesign& d) { return d.maxBeamX(1); }, 3.0, " 3"},   // snapped to station 41
+        {true, 1, "3.03", [](const HullDesign& d) { return d.maxBeamX(1); }, 3.0, " 3"},  // snapped to station 41
         {true, 3, "0.94", [](const HullDesign& d) { return d.halfWidthFwd(1); }, 0.94, " .94"},
-        {true, 0, "0,1", [](const HullDesign& d) { return d.lineLength(0); }, 0.1, " .1"},   // exactly the limit
+        {true, 0, "0,1", [](const HullDesign& d) { return d.lineLength(0); }, 0.1, " .1"},  // exactly the limit
         {false, 3, "12.5", [](const HullDesign& d) { return d.plankAngle(0); }, 12, " 12"},
         {false, 3, "13.5", [](const HullDesign& d) { return d.plankAngle(0); }, 14, " 14"},
         {false, 6, "-30", [](const HullDesign& d) { return d.transomAngle; }, -30, "-30"},
@@ -215,7 +223,7 @@ TEST_P(Bouchain1Test, APositionOnAStationStaysOnIt) {
 }
 
 TEST_P(Bouchain1Test, DeactivationValidatesAgainWithTheAnglesTypedLast) {
-    bottom.Text2[4].text = "0";   // keel advance
+    bottom.Text2[4].text = "0";  // keel advance
     bottom.Valider_Click();
     EXPECT_TRUE(Accepted());
     // The first pass derived the keel station from the previous 40 degrees.
@@ -244,8 +252,8 @@ TEST_P(Bouchain1Test, WildTextPutsNoNaNOrInfinityIntoTheDesign) {
                 EXPECT_TRUE(Accepted() || !bottom.refusal.empty());
                 const HullDesign& d = app.design;
                 for (double v : {d.lineLength(0), d.maxBeamX(1), d.maxBeamX(0), d.halfMaxBeam(1), d.halfWidthFwd(1),
-                                 d.halfWidthAft(1), d.heightFwd(1), d.heightAft(1), d.powerFwd, d.powerAft,
-                                 d.sShapeAft, d.sShapeFwd})
+                                 d.halfWidthAft(1), d.heightFwd(1), d.heightAft(1), d.powerFwd, d.powerAft, d.sShapeAft,
+                                 d.sShapeFwd})
                     EXPECT_TRUE(std::isfinite(v));
                 for (int k = 0; k <= 1; ++k)
                     for (int i = 0; i <= kBowPoint; ++i)

@@ -39,10 +39,10 @@ TEST_P(Bouchain2Test, ActivationShowsTheDefaultPlanks) {
     EXPECT_EQ(planks.Label2[4].text, "Plank 5");
     EXPECT_EQ(planks.form.width, 10000);
 
-    EXPECT_EQ(Selected(planks.OptShear), 3);   // sheer is line 5
+    EXPECT_EQ(Selected(planks.OptShear), 3);  // sheer is line 5
     EXPECT_EQ(app.design.lastLine, 5);
-    EXPECT_EQ(Selected(planks.OptMarotte), 3);   // bow plate turns in above line 5
-    EXPECT_EQ(Selected(planks.OptTableau), 2);   // transom turns in above line 4
+    EXPECT_EQ(Selected(planks.OptMarotte), 3);  // bow plate turns in above line 5
+    EXPECT_EQ(Selected(planks.OptTableau), 2);  // transom turns in above line 4
     for (int k = 0; k < bouchain2::kRows; ++k) {
         EXPECT_EQ(planks.Text1[k].enabled, k <= 3);
         EXPECT_EQ(planks.Text4[k].enabled, k <= 3);
@@ -61,9 +61,7 @@ TEST_P(Bouchain2Test, ActivationShowsTheDefaultPlanks) {
 }
 
 TEST_P(Bouchain2Test, ActivationBringsTheSheerOntoARow) {
-    const struct {
-        int lastLine, row, after;
-    } cases[] = {{9, 4, 6}, {6, 4, 6}, {2, 0, 2}, {1, 0, 2}};
+    const struct { int lastLine, row, after; } cases[] = {{9, 4, 6}, {6, 4, 6}, {2, 0, 2}, {1, 0, 2}};
     for (const auto& c : cases) {
         app.design.lastLine = static_cast<std::int16_t>(c.lastLine);
         planks.Form_Activate();
@@ -78,11 +76,11 @@ TEST_P(Bouchain2Test, TurnOptions) {
     EXPECT_EQ(d.transomTurn(3), -1);
     EXPECT_EQ(d.transomTurn(1), 1);
     EXPECT_EQ(d.transomTurn(2), 1);
-    EXPECT_EQ(d.transomTurn(4), -1);   // flags above the clicked row are left as they were
+    EXPECT_EQ(d.transomTurn(4), -1);  // flags above the clicked row are left as they were
     EXPECT_EQ(Selected(planks.OptTableau), 1);
 
     // A row above the sheer row selects the sheer row's option and leaves no turn up to the sheer.
-    planks.OptShear_Click(1);   // sheer = line 3
+    planks.OptShear_Click(1);  // sheer = line 3
     planks.OptTableau_Click(3);
     EXPECT_EQ(Selected(planks.OptTableau), 1);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(d.transomTurn(j), 1) << j;
@@ -117,7 +115,7 @@ TEST_P(Bouchain2Test, TheDefaultPlanksAreAcceptedAndComputed) {
 TEST_P(Bouchain2Test, CorrectionsAreRefusedOnceAndThenAccepted) {
     const struct {
         const char* name;
-        int column;   // 1..4: Text1..Text4
+        int column;  // 1..4: Text1..Text4
         int row;
         const char* typed;
         const char* shown;
@@ -125,7 +123,7 @@ TEST_P(Bouchain2Test, CorrectionsAreRefusedOnceAndThenAccepted) {
         bool refused;
     } cases[] = {
         {"FirstPlankNegative", 4, 0, "-60", "-60", kWhite, false},
-        {"FirstPlankHalf", 4, 0, "89.5", "89.5", kWhite, true},   // plank 2 (70) is raised to 90
+        {"FirstPlankHalf", 4, 0, "89.5", "89.5", kWhite, true},  // plank 2 (70) is raised to 90
         {"FirstPlankPastUpright", 4, 0, "91", " 90", kYellow, true},
         {"FirstPlankFlatterThanBottom", 4, 0, "10", " 17", kYellow, true},
         {"SecondPlankLeansLess", 4, 1, "40", " 45", kYellow, true},
@@ -171,8 +169,8 @@ TEST_P(Bouchain2Test, ValidationEndsOnTheDefaultPointer) {
 }
 
 TEST_P(Bouchain2Test, OnlyTheRowsUpToTheSheerAreRead) {
-    planks.OptShear_Click(0);   // one side plank
-    planks.Text4[1].text = "5";   // would be refused if it were read
+    planks.OptShear_Click(0);    // one side plank
+    planks.Text4[1].text = "5";  // would be refused if it were read
     planks.Text3[1].text = "-3";
     planks.Valider_Click();
     EXPECT_TRUE(Accepted());

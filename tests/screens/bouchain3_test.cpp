@@ -59,8 +59,8 @@ TEST_P(Bouchain3Test, ActivationShowsTheCurrentPlanking) {
 TEST_P(Bouchain3Test, CorrectionsAreRefusedOnceAndThenAccepted) {
     const struct {
         const char* name;
-        Control bouchain3::*single;   // the box, or
-        int textTwo;                  // index into Text2 when single is null (-1: Text1(0))
+        Control bouchain3::*single;  // the box, or
+        int textTwo;                 // index into Text2 when single is null (-1: Text1(0))
         const char* planks;
         const char* first;
         const char* last;
@@ -186,13 +186,13 @@ TEST_P(Bouchain3Test, AcceptedPlankingLandsOnTheTypedSheer) {
     }
 
     EXPECT_EQ(automatic.Label3.text, "");
-    EXPECT_EQ(automatic.Label3.backColour, Rgb(255, 192, 192));   // the last progress colour
+    EXPECT_EQ(automatic.Label3.backColour, Rgb(255, 192, 192));  // the last progress colour
     // The board is redrawn directly; the screen's focus move comes after the redraw's own.
     EXPECT_EQ(ui.events, (std::vector<std::string>{"hide bouchain3", "focus dessin.Command1(2)",
                                                    "focus dessin.Command1(2)", "show dessin"}));
     EXPECT_FALSE(plan1.Drawn().empty()) << "the board was redrawn";
     EXPECT_TRUE(board.enabled && board.Command1[0].enabled && board.dessine.enabled);
-    EXPECT_FALSE(board.Command1[1].enabled);   // eight planks: more than the side-planks screen shows
+    EXPECT_FALSE(board.Command1[1].enabled);  // eight planks: more than the side-planks screen shows
     EXPECT_EQ(ui.pointer, MousePointer::Default);
 }
 

@@ -10,7 +10,7 @@ class Menu2Test : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        app.Language = kFrench;   // as at program start, before the start screen loads
+        app.Language = kFrench;  // as at program start, before the start screen loads
     }
 
     void Load() {
@@ -66,9 +66,9 @@ TEST_P(Menu2Test, FrenchCreatesTheHullInFrench) {
     EXPECT_TRUE(board.Command1[0].enabled);
     EXPECT_FALSE(board.Command1[1].enabled);
     EXPECT_FALSE(board.Command1[2].enabled);
-    for (const Control* entry : {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_S_XYZ,
-                                 &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D, &board.fmenu_SD_XYZ,
-                                 &board.fmenu_SD_DXF, &board.fmenu_S_VRML, &board.fmenu_Station_DXF})
+    for (const Control* entry :
+         {&board.fmenu_P_Tout, &board.fmenu_P_Develop, &board.fmenu_S_XYZ, &board.fmenu_S_DXF2D, &board.fmenu_S_DXF3D,
+          &board.fmenu_SD_XYZ, &board.fmenu_SD_DXF, &board.fmenu_S_VRML, &board.fmenu_Station_DXF})
         EXPECT_FALSE(entry->enabled);
     EXPECT_TRUE(board.fmenu_S_Data.enabled);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"hide menu2", "show dessin", "show-modal bouchain1"}));

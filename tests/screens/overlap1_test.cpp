@@ -42,11 +42,11 @@ TEST_P(Overlap1Test, BoxesShowWhatWasRead) {
         {"6", "6", 0.006},
         {"-6", "6", 0.006},
         {"6,5", "6.5", 0.0065},
-        {"6.1", "6.1", 6.1f / 1000.0},   // the single-precision value, written to its own precision
+        {"6.1", "6.1", 6.1f / 1000.0},  // the single-precision value, written to its own precision
         {"12.", "12", 0.012},
         {"0.25mm", ".25", 0.25f / 1000.0},
         {"abc", "0", 0},
-        {"1e39", "0", 0},                // beyond single precision
+        {"1e39", "0", 0},  // beyond single precision
         {"1e999", "0", 0},
     };
     for (const auto& c : cases) {
@@ -75,7 +75,7 @@ TEST_P(Overlap1Test, TypingIntoABoxKeepsWhatIsTypedUntilItLosesTheFocus) {
         void (overlap1::*change)(int);
         void (overlap1::*lostFocus)(int);
         int index;
-        std::function<double()> stored;   // metres
+        std::function<double()> stored;  // metres
     };
     HullDesign& d = app.design;
     const Case cases[] = {
@@ -117,7 +117,7 @@ TEST_P(Overlap1Test, TheRecommendationsFollowTheValueBeingTyped) {
 TEST_P(Overlap1Test, RecommendsTheBottomOverlapFromTheChineAngle) {
     HullDesign& d = app.design;
     d.chineAngle(1, 41) = std::numbers::pi / 4;
-    d.chineAngle(1, 60) = 0.001;   // flatter than the limit: needs nothing
+    d.chineAngle(1, 60) = 0.001;  // flatter than the limit: needs nothing
     screen.Text1[0].text = "6";
     screen.Text1_Change(0);
     EXPECT_NEAR(d.chineBevel(1, 41), 0.006 / std::sin(std::numbers::pi / 4), 1e-12);
@@ -128,8 +128,7 @@ TEST_P(Overlap1Test, RecommendsTheBottomOverlapFromTheChineAngle) {
     d.chineAngle(1, 70) = std::numbers::pi / 8;
     app.Language = kFrench;
     screen.Text1_LostFocus(0);
-    EXPECT_EQ(screen.Label8[0].text,
-              "Largeur de recouvrement proposée au point 41 (Bmax): 9mm\net au point 70 : 16mm");
+    EXPECT_EQ(screen.Label8[0].text, "Largeur de recouvrement proposée au point 41 (Bmax): 9mm\net au point 70 : 16mm");
 
     screen.Text1_LostFocus(1);
     EXPECT_EQ(screen.Label8[0].text, "");
@@ -168,12 +167,12 @@ TEST_P(Overlap1Test, ExitChoices) {
 
     screen.Command1_Click(0);
     EXPECT_EQ(d.overlapChoice, 0);
-    EXPECT_EQ(d.lapWidth(1, 41), 0.02);   // cancel changes nothing
+    EXPECT_EQ(d.lapWidth(1, 41), 0.02);  // cancel changes nothing
 
     screen.Command1_Click(1);
     EXPECT_EQ(d.overlapChoice, 1);
-    for (const Control* box : {&screen.Text1[0], &screen.Text1[1], &screen.Text2[0], &screen.Text2[1],
-                               &screen.Text3[1], &screen.Text3[2]})
+    for (const Control* box :
+         {&screen.Text1[0], &screen.Text1[1], &screen.Text2[0], &screen.Text2[1], &screen.Text3[1], &screen.Text3[2]})
         EXPECT_EQ(box->text, "0");
     EXPECT_EQ(d.plankThickness(0), 0);
     EXPECT_EQ(d.transomThickness, 0);

@@ -10,12 +10,12 @@
 
 #include "app/application.h"
 #include "app/number_text.h"
+#include "decimal_separator.h"
+#include "default_hull.h"
 #include "drawing/dessin.h"
 #include "drawing/recording_surface.h"
-#include "default_hull.h"
 #include "recording_ui.h"
 #include "scripted_dialogs.h"
-#include "decimal_separator.h"
 
 namespace bravik {
 
@@ -39,7 +39,7 @@ protected:
     Application app;
     testing::RecordingUi ui;
     testing::ScriptedDialogs dialogs;
-    RecordingSurface plan1{15000, 9000};   // the board's drawing surface, for the redraw a closing screen runs
+    RecordingSurface plan1{15000, 9000};  // the board's drawing surface, for the redraw a closing screen runs
     dessin board;
 };
 

@@ -11,7 +11,10 @@ namespace bravik::testing {
 
 class RecordingUi : public Ui {
 public:
-    void Beep() override { ++beeps; events.push_back("beep"); }
+    void Beep() override {
+        ++beeps;
+        events.push_back("beep");
+    }
     void SetMousePointer(MousePointer shape) override { pointer = shape; }
     MousePointer GetMousePointer() const override { return pointer; }
     void Show(Form form, bool modal) override {
@@ -22,7 +25,10 @@ public:
         events.push_back("focus " + std::string(FormName(form)) + "." + std::string(ControlName(control)));
     }
     void Refresh(Form form) override { refreshed.push_back(form); }
-    void EndProgram() override { ended = true; events.push_back("end"); }
+    void EndProgram() override {
+        ended = true;
+        events.push_back("end");
+    }
     void EventFailed(std::string_view event, const std::string& detail) override {
         failures.push_back(std::string(event) + ": " + detail);
     }
@@ -32,11 +38,15 @@ public:
             if (e == event) return true;
         return false;
     }
-    void Clear() { events.clear(); beeps = 0; refreshed.clear(); }
+    void Clear() {
+        events.clear();
+        beeps = 0;
+        refreshed.clear();
+    }
 
     std::vector<std::string> events;
     int beeps = 0;
-    std::vector<Form> refreshed;   // in order
+    std::vector<Form> refreshed;  // in order
     std::vector<std::string> failures;
     MousePointer pointer = MousePointer::Default;
     bool ended = false;

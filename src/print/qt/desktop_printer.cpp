@@ -16,7 +16,8 @@ bool ShowPrintDialog(QPrinter& printer, QWidget* parent) {
 
 }  // namespace
 
-DesktopPrinter::DesktopPrinter(CalibrationStore store) : qprinter_(QPrinter::HighResolution), chooser_(ShowPrintDialog) {
+DesktopPrinter::DesktopPrinter(CalibrationStore store)
+    : qprinter_(QPrinter::HighResolution), chooser_(ShowPrintDialog) {
     SetCalibrationStore(std::move(store));
 }
 

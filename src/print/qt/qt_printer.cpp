@@ -24,7 +24,7 @@ QFont PrinterFont(const std::string& family) {
     // whose configuration does not.
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont font(QString::fromStdString(family));
-    font.setPixelSize(kPrintFontTwips);   // one pixel is one twip on the page
+    font.setPixelSize(kPrintFontTwips);  // one pixel is one twip on the page
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
@@ -121,8 +121,7 @@ void QtPrinter::DrawText(double x, double y, std::string_view text, Colour colou
 }
 
 double QtPrinter::TextWidthTwips(std::string_view text) const {
-    return QFontMetricsF(font_).horizontalAdvance(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return QFontMetricsF(font_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 double QtPrinter::TextHeightTwips(std::string_view) const { return QFontMetricsF(font_).height(); }
@@ -130,12 +129,12 @@ double QtPrinter::TextHeightTwips(std::string_view) const { return QFontMetricsF
 double QtPrinter::ColumnWidthTwips() const { return QFontMetricsF(font_).horizontalAdvance(QLatin1Char('0')); }
 
 void QtPrinter::StartNewPage() {
-    Painter();   // a document that starts with a new page keeps its empty first page
+    Painter();  // a document that starts with a new page keeps its empty first page
     if (!device_->newPage()) throw BravikError("The printer could not start a new page.");
 }
 
 void QtPrinter::FinishDocument() {
-    if (!painter_ || !painter_->isActive()) return;   // nothing printed: no document
+    if (!painter_ || !painter_->isActive()) return;  // nothing printed: no document
     painter_->end();
     DocumentEnded();
 }
@@ -180,7 +179,7 @@ QPagedPaintDevice& PdfPrinter::BeginDevice() {
     writer_ = std::make_unique<Writer>();
     writer_->buffer.open(QIODevice::WriteOnly);
     writer_->pdf = std::make_unique<QPdfWriter>(&writer_->buffer);
-    writer_->pdf->setResolution(1440);   // one device unit per twip
+    writer_->pdf->setResolution(1440);  // one device unit per twip
     writer_->pdf->setPageLayout(layout_);
     writer_->pdf->setCreator("Bravik");
     return *writer_->pdf;
@@ -203,7 +202,7 @@ SystemPrinter::SystemPrinter(QPrinter& printer, std::optional<QPageLayout::Orien
 }
 
 SystemPrinter::~SystemPrinter() {
-    Abandon();   // a document never ended is not sent half printed
+    Abandon();  // a document never ended is not sent half printed
     printer_.setPageOrientation(ownOrientation_);
 }
 
