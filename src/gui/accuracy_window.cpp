@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -63,6 +64,29 @@ QDoubleSpinBox* Limit(QWidget* parent, const char* name) {
 
 }  // namespace
 
+void AccuracyWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitIntro();
+}
+
+bool AccuracyWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The label's own width, once the layout has given it one, is the exact one.
+    if (watched == intro_ && event->type() == QEvent::Resize) FitIntro(intro_->width());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AccuracyWindow::FitIntro(int width) {
+    const QMargins margins = layout()->contentsMargins();
+    // A character's width to spare, so that the wrap measured from the
+    // window never takes fewer lines than the one the label paints.
+    const int room =
+        width > 0 ? width : this->width() - margins.left() - margins.right() - intro_->fontMetrics().averageCharWidth();
+    const int height = intro_->heightForWidth(room);
+    if (height <= 0 || height == intro_->height()) return;
+    intro_->setFixedHeight(height);
+    layout()->activate();
+}
+
 AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, AccuracyPreferences& preferences,
                                std::function<void()> changed)
     : QWidget(parent, Qt::Window), program_(program), preferences_(preferences), changed_(std::move(changed)) {
@@ -72,9 +96,8 @@ AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, Accurac
     intro_ = new QLabel(this);
     intro_->setObjectName(QStringLiteral("intro"));
     intro_->setWordWrap(true);
-    // Room for the whole explanation, however the window is sized.
-    intro_->setMinimumHeight(intro_->fontMetrics().lineSpacing() * 3 + 6);
-    intro_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    intro_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    intro_->installEventFilter(this);
     layout->addWidget(intro_);
 
     tree_ = new QTreeWidget(this);
@@ -250,6 +273,7 @@ void AccuracyWindow::Captions() {
                    "that the development did not use, flat minus on the hull; half decks: the edge along the "
                    "line; transom and bow plate: how far each point lies from one plane. Bending: ")) +
         bending + QStringLiteral("."));
+    FitIntro();
     const QStringList headers = {
         Q(app.Text("Panneau", "Panel")),
         Q(app.Text("Verdict", "Verdict")),

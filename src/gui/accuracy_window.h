@@ -40,7 +40,14 @@ public:
     void Sync();
     const DevelopmentAccuracy& Report() const { return report_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Gives the explanation the height its wrapped text needs at `width`
+    // (by default the window's), so that no line of it is cut off.
+    void FitIntro(int width = 0);
     void Recompute();
     void Captions();
     void FillReport();
