@@ -10,6 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include "nesting/nesting_drawing.h"
+#include "nesting/nesting_svg.h"
 
 #include "default_hull.h"
 #include "geometry/station_sections.h"
@@ -51,6 +55,11 @@ void Nest(benchmark::State& state, const std::vector<NestPart>& parts, double le
     for (auto _ : state) {
         layout = NestParts(parts, stock);
         benchmark::DoNotOptimize(layout.blanks.data());
+    }
+    if (const char* dir = std::getenv("NEST_SVG")) {
+        std::ofstream(std::string(dir) + "/" + std::to_string(parts.size()) + "_" +
+                      std::to_string(static_cast<int>(length)) + ".svg")
+            << NestingSvg(DrawLayout(parts, layout, stock));
     }
     const NestingSummary summary = SummariseLayout(parts, layout, stock);
     for (const ThicknessSummary& t : summary.thicknesses) {

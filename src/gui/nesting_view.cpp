@@ -37,11 +37,24 @@ void NestingView::SetStale(const QString& notice) {
     update();
 }
 
+void NestingView::SetHint(const QString& hint) {
+    if (hint_ == hint) return;
+    hint_ = hint;
+    update();
+}
+
 void NestingView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // A fixed white, as the board: the line colours must not clash with a dark theme.
     p.fillRect(rect(), Qt::white);
-    if (!drawing_ || drawing_->size.x <= 0) return;
+    if (!drawing_ || drawing_->size.x <= 0) {
+        QFont font = p.font();
+        font.setPixelSize(15);
+        p.setFont(font);
+        p.setPen(QColor(90, 90, 90));
+        p.drawText(rect().adjusted(40, 0, -40, 0), Qt::AlignCenter | Qt::TextWordWrap, hint_);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
 
     // The captions sit below each blank, so the drawing starts below y = 0.

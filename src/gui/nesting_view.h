@@ -2,7 +2,8 @@
 // The picture of a nesting layout in the nesting window, scaled to fit the
 // widget: blanks and their joint lines, parts filled, and a label in the
 // interface language at each label place of the drawing. A layout the
-// design has moved away from is drawn grey under a notice.
+// design has moved away from is drawn grey under a notice; with no layout
+// yet, a hint says how to get one.
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ public:
     void Clear();
     // A notice over a stale picture; an empty notice: the picture is current.
     void SetStale(const QString& notice);
+    // What the view says while it has no layout.
+    void SetHint(const QString& hint);
     bool HasLayout() const { return drawing_.has_value(); }
 
     QSize sizeHint() const override { return {900, 600}; }
@@ -34,6 +37,7 @@ private:
     std::optional<NestingDrawing> drawing_;
     QStringList labels_;
     QString stale_;
+    QString hint_;
 };
 
 }  // namespace bravik::gui

@@ -19,6 +19,7 @@
 #include "gui/desktop_program.h"
 #include "gui/nesting_settings_store.h"
 #include "gui/nesting_view.h"
+#include "nesting/nesting_error.h"
 #include "nesting/nesting_words.h"
 
 namespace bravik::gui {
@@ -246,7 +247,7 @@ void NestingWindow::Nest() {
         shown_.reset();
         view_->Clear();
         summary_->clear();
-        ShowMessage(e.what());
+        ShowMessage(MessageIn(e, program_.App().Language));
         return;
     }
     shownLanguage_ = -1;
@@ -310,6 +311,8 @@ void NestingWindow::Refresh() {
     cut_->setItemText(2, T("Clin (à recouvrement)", "Lap strake"));
     nest_->setText(T("Imbriquer", "Nest"));
     save_->setText(T("Enregistrer le DXF…", "Save DXF…"));
+    view_->SetHint(T("Cliquez sur Imbriquer pour disposer les pièces développées sur les feuilles.",
+                     "Press Nest to lay the developed parts on the sheets."));
     nest_->setToolTip(T("Dispose les pièces développées sur le moins de feuilles possible",
                         "Lay the developed parts on as few sheets as possible"));
     // The captions' new lengths take effect now, not at the next event.

@@ -1,7 +1,9 @@
 #pragma once
 // Lays the parts on as few sheets as it can: per thickness, sheets joined
-// into blanks long enough for the longest part, parts kept the saw gap
-// apart, turned only by 0° or 180° (the face grain runs along the sheet).
+// into blanks long enough for the parts, parts kept the saw gap apart,
+// turned only by 0° or 180° (the face grain runs along the sheet). Several
+// ways are tried, the nesting library's and dropping the parts across the
+// blanks in each other's curve; the one that buys the fewest sheets wins.
 // Every layout passes CheckLayout before it is returned.
 
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "commands/export_command.h"
 #include "nesting/nesting_dxf.h"
+#include "nesting/nesting_error.h"
 
 namespace bravik {
 
@@ -48,12 +49,18 @@ void SaveNestingDxf(Application& app, const dessin& board, Ui& ui, Dialogs& dial
     try {
         ValidateStock(settings.stock);
     } catch (const std::exception& e) {
-        dialogs.MessageBox(MessageKind::error, e.what(), std::string(kProgramName) + kFailureTitle);
+        dialogs.MessageBox(MessageKind::error, MessageIn(e, app.Language), std::string(kProgramName) + kFailureTitle);
         return;
     }
     const std::optional<NestRequest> request = ConfirmNestRequest(app, board, ui, settings);
     if (!request) return;
-    SaveNestingDrawing(app, ui, dialogs, [&] { return NestedDrawing(app.design, *request); });
+    SaveNestingDrawing(app, ui, dialogs, [&] {
+        try {
+            return NestedDrawing(app.design, *request);
+        } catch (const NestingError& e) {
+            throw BravikError(e.In(app.Language));  // shown as the saving's failure
+        }
+    });
 }
 
 }  // namespace bravik

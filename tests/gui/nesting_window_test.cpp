@@ -164,6 +164,7 @@ TEST_F(NestingWindowTest, NestShowsTheLayoutAndSummaryOfTheCommandLineAndSavesIt
 
 TEST_F(NestingWindowTest, RefusalsNameThePartOrTheSettingAndWriteNothing) {
     OpenWindow();
+    Grab("nesting_before_nest.png");
     auto* message = Child<QLabel>("message");
     // A new design's thicknesses are 0 until given.
     PressNest();
@@ -193,6 +194,22 @@ TEST_F(NestingWindowTest, RefusalsNameThePartOrTheSettingAndWriteNothing) {
     EXPECT_EQ(dialogs_.requests.size(), asked);
     ASSERT_EQ(dialogs_.messages.size(), 2u);
     EXPECT_NE(dialogs_.messages[1].text.find("Saw gap 400 mm"), std::string::npos);
+
+    // In French, the refusals are in French.
+    program_->App().Language = kFrench;
+    program_->RefreshVisible();
+    Click(Window(), "Nest");
+    EXPECT_NE(message->text().indexOf("Trait de scie de 400 mm impossible"), -1) << message->text().toStdString();
+    Child<QDoubleSpinBox>("gap")->setValue(6);
+    PressNest();
+    EXPECT_NE(message->text().indexOf("tableau (1906.3 x 1229.8 mm) est plus large que les feuilles, 1220 mm."), -1)
+        << message->text().toStdString();
+    dialogs_.Answer(Path("refused_NEST.DXF"));
+    ThroughThicknessScreen([&] { Trigger("fmenu_S_Nesting"); });
+    ASSERT_EQ(dialogs_.messages.size(), 3u);
+    EXPECT_NE(dialogs_.messages[2].text.find("tableau (1906.3 x 1229.8 mm) est plus large"), std::string::npos)
+        << dialogs_.messages[2].text;
+    Grab("nesting_refused_fr.png");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
 }
 

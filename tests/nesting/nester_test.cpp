@@ -56,6 +56,22 @@ TEST(Nester, RectanglesThatFillTwoSheetsExactlyTakeTwoSheets) {
     EXPECT_EQ(SheetsOf(layout, 9), 1);
 }
 
+TEST(Nester, CurvedPlanksRestInEachOthersCurve) {
+    // Four planks 2000 x 100 mm bent 200 mm: each one's box is 300 mm deep,
+    // so side by side only two fit across a sheet 630 mm wide; resting in
+    // each other's curve they take 300 + 3 * (100 + 6 / cos) mm, about 620.
+    StockSettings stock;
+    stock.sheetLength = 2100;
+    stock.sheetWidth = 630;
+    stock.joint = JointKind::Butt;
+    std::vector<NestPart> parts;
+    for (PartSide side : {PartSide::Port, PartSide::Starboard, PartSide::Port, PartSide::Starboard})
+        parts.push_back(testing::ArcPart("p01", 2000, 100, 200, 6, side));
+    const Layout layout = NestParts(parts, stock);
+    ExpectSoundLayout(parts, layout, stock);
+    EXPECT_EQ(SheetsOf(layout, 6), 1);
+}
+
 TEST(Nester, LongPartsGoOnBlanksOfJoinedSheets) {
     StockSettings stock;  // 2440 x 1220, scarf 8:1, gap 6
     std::vector<NestPart> parts = {RectanglePart("long", 5000, 300, 6),
