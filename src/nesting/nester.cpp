@@ -149,6 +149,15 @@ Layout NestParts(const std::vector<NestPart>& parts, const StockSettings& stock)
             const Point2 size = PartSize(part);
             const std::string dimensions = " (" + Mm(size.x) + " x " + Mm(size.y) + " mm)";
             const std::string what = PartLabel(part) + dimensions, quoi = PartLabelIn(part, kFrench) + dimensions;
+            // A panel whose development failed has no shape to lay out.
+            if (!std::all_of(part.outline.begin(), part.outline.end(),
+                             [](Point2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
+                throw NestingError(PartLabelIn(part, kFrench) +
+                                       " ne peut être imbriqué : son développé n'a pas de forme "
+                                       "finie. Corrigez les lignes de la carène.",
+                                   PartLabel(part) +
+                                       " cannot be nested: its development has no finite shape. Correct "
+                                       "the hull's lines.");
             // Plywood of no thickness cannot be bought, and its scarfs would take no length.
             if (!(thickness > 0))
                 throw NestingError(

@@ -119,6 +119,8 @@ TEST(Nester, RefusesWhatCannotWork) {
     const std::vector<NestPart> wide = {RectanglePart("wide", 1000, 1300, 6)};
     const std::vector<NestPart> small = {RectanglePart("small", 1000, 300, 6)};
     const std::vector<NestPart> thick = {RectanglePart("thick", 1000, 300, 200)};
+    std::vector<NestPart> broken = {RectanglePart("p02", 1000, 300, 6)};
+    broken[0].outline[2].y = std::nan("");
     StockSettings badGap;
     badGap.gap = -1;
     StockSettings badRatio;
@@ -131,6 +133,7 @@ TEST(Nester, RefusesWhatCannotWork) {
         const char* message;
     } cases[] = {
         {wide, {}, "wide port (1000 x 1300 mm) is wider than the sheet, 1220 mm."},
+        {broken, {}, "p02 port cannot be nested: its development has no finite shape. Correct the hull's lines."},
         {small, badGap, "Saw gap -1 mm cannot be used: it must be 0 to a quarter of the sheet width."},
         {small, badRatio, "Scarf ratio 0 cannot be used: it must be 1 to 50."},
         {small, badSheet, "Sheet size 2440 x 0 mm cannot be used: each side must be 100 to 20000 mm."},
