@@ -35,6 +35,7 @@ void StlShellDefault(benchmark::State& s) {
     MeshAndWrite<StlBytes>(s, testing::DefaultHull(), {ModelForm::shell, 2, 20});
 }
 void Stl21Lines(benchmark::State& s) { MeshAndWrite<StlBytes>(s, TwentyOneLines()); }
+void StlShell21Lines(benchmark::State& s) { MeshAndWrite<StlBytes>(s, TwentyOneLines(), {ModelForm::shell, 2, 20}); }
 void Glb21Lines(benchmark::State& s) { MeshAndWrite<GlbBytes>(s, TwentyOneLines()); }
 
 void ViewFrameDefault(benchmark::State& state) {
@@ -52,6 +53,7 @@ BENCHMARK(ObjDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(GlbDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(StlShellDefault)->Unit(benchmark::kMillisecond);
 BENCHMARK(Stl21Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(StlShell21Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(Glb21Lines)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewFrameDefault)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ ModelOptions ParseModelOptions(const std::vector<std::string>& words) {
 Mesh HullModel(const HullDesign& d, const ModelOptions& o) {
     const double mmPerMetre = 1000 / o.scale;
     Mesh m = Reweld(BuildHullMesh(d), [&](const Vec3& p) { return Vec3(p * mmPerMetre); });
-    if (o.form == ModelForm::shell) m = ShellMesh(m, DeckPanel(d), o.thickness);
+    if (o.form == ModelForm::shell) m = ShellMesh(m, d.lastLine, DeckPanel(d), o.thickness);
     // What the files hold: single precision. Points that become one there are one vertex here.
     m = Reweld(m, [](const Vec3& p) { return Vec3(double(float(p.x())), double(float(p.y())), double(float(p.z()))); });
     RemoveFlatTriangles(m);

@@ -13,6 +13,6 @@ namespace bravik {
 
 // `solid` closed and outward; `thickness` in the mesh's unit. The result is
 // closed and outward as well.
-Mesh ShellMesh(const Mesh& solid, int deckPanel, double thickness);
+Mesh ShellMesh(const Mesh& solid, int strips, int deckPanel, double thickness);
 
 }  // namespace bravik

@@ -37,14 +37,22 @@ double Distance(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
 }
 
 TEST(ShellMesh, WallsAreTheThicknessAskedForAtSampledPoints) {
-    // Planks wider than the wall: where a plank is narrower than the inner
-    // skin's chines draw it in (the 21-line sample's first plank, 8 mm wide
-    // amidships), the inner skin folds and the wall is thinner there.
+    // The 21-line hulls' first plank is narrower than the wall amidships
+    // (8 mm full size, 0.4 mm at 1:20) and forward of about 60 % of the
+    // length folds back under the bottom: line 2 runs inside and below the
+    // first chine, up to 4 mm (0.2 mm at 1:20) outside the bottom's plane.
+    // The inner skin passes such a plank by, so the wall is never thinner
+    // there; measured from a point of the fold that stands outside the
+    // planks on either side, it is thicker by as much as the point stands
+    // out.
     struct Case {
         const char* name;
         double scale;
+        int foldedPanel;  // -1: none
     };
-    for (const auto& [name, scale] : {Case{"default", 20}, Case{"pram bow", 20}, Case{"three lines", 10}}) {
+    for (const auto& [name, scale, foldedPanel] :
+         {Case{"default", 20, -1}, Case{"pram bow", 20, -1}, Case{"three lines", 10, -1}, Case{"21 lines", 20, 1},
+          Case{"21 lines, pram bow", 20, 1}}) {
         SCOPED_TRACE(name);
         const auto hulls = mesh_test::Hulls();
         const HullDesign& d =
@@ -78,7 +86,7 @@ TEST(ShellMesh, WallsAreTheThicknessAskedForAtSampledPoints) {
         // sheer's rim and of the ends, every seventh triangle.
         const double length = 1000 * d.lineLength(0) / scale;
         int sampled = 0;
-        double thinnest = 1e9, thickest = 0;
+        double thinnest = 1e9, thickest = 0, thickestOnFold = 0;
         for (std::size_t i = 0; i < outer.triangles.size(); i += 7) {
             const MeshTriangle& t = outer.triangles[i];
             if (t.panel >= d.lastLine - 1) continue;
@@ -88,13 +96,16 @@ TEST(ShellMesh, WallsAreTheThicknessAskedForAtSampledPoints) {
             for (const Candidate& k : wall)
                 if ((p - k.centre).norm() - k.radius < nearest) nearest = std::min(nearest, Distance(p, k.a, k.b, k.c));
             thinnest = std::min(thinnest, nearest);
-            thickest = std::max(thickest, nearest);
+            double& top = t.panel == foldedPanel ? thickestOnFold : thickest;
+            top = std::max(top, nearest);
             ++sampled;
         }
         EXPECT_GT(sampled, 20);
         EXPECT_NEAR(thinnest, 2, 0.02);
         EXPECT_NEAR(thickest, 2, 0.02);
-        std::printf("%-10s %d points, wall %.4f to %.4f mm\n", name, sampled, thinnest, thickest);
+        EXPECT_LE(thickestOnFold, 2.2);
+        std::printf("%-18s %d points, wall %.4f to %.4f mm, on the fold up to %.4f mm\n", name, sampled, thinnest,
+                    thickest, thickestOnFold);
     }
 }
 
