@@ -75,6 +75,56 @@ bool Faces(const Frame& f, const Vec3& area, const Vec3& centroid) {
     return area.dot(eyeward) > 0;
 }
 
+// The water plane parts the scene in layers that need no depth sort between
+// them: from an eye above the water nothing under the water can hide the
+// water, nor the water anything above it (and the other way round from
+// below). So whatever lies beyond the water is drawn first, then the water,
+// then whatever lies on the eye's side; faces and lines that cross the water
+// are cut along it. Without water everything is one layer.
+struct Layers {
+    bool water = false;
+    double z = 0, tanPitch = 0;
+    bool eyeAbove = true;
+
+    double Side(const Vec3& p) const { return p.z() - z - p.x() * tanPitch; }
+    // 0 beyond the water, 1 the water, 2 the eye's side.
+    int Of(const std::vector<Vec3>& piece) const {
+        if (!water) return 0;
+        double side = 0;
+        for (const Vec3& p : piece) side += Side(p);
+        return (side > 0) == eyeAbove ? 2 : 0;
+    }
+    // The pieces of a convex polygon or a segment on either side of the water.
+    std::vector<std::vector<Vec3>> Cut(const std::vector<Vec3>& piece) const {
+        if (!water) return {piece};
+        std::vector<std::vector<Vec3>> pieces;
+        for (double sign : {1.0, -1.0}) {
+            std::vector<Vec3> part;
+            const std::size_t n = piece.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const Vec3 &p = piece[i], &q = piece[(i + 1) % n];
+                const double sp = sign * Side(p), sq = sign * Side(q);
+                if (sp >= 0) part.push_back(p);
+                if (n == 2 && i == 1) break;  // a segment has one side
+                if ((sp > 0 && sq < 0) || (sp < 0 && sq > 0)) part.push_back(p + (q - p) * (sp / (sp - sq)));
+            }
+            if (part.size() >= std::min<std::size_t>(n, 3)) pieces.push_back(part);
+        }
+        return pieces;
+    }
+};
+
+Layers MakeLayers(const HullScene& s, const Frame& f) {
+    Layers l;
+    if (!s.water) return l;
+    l.water = true;
+    l.z = s.water->z;
+    l.tanPitch = std::tan(s.water->pitch);
+    const Vec3 up(-l.tanPitch, 0, 1);  // the water plane's normal
+    l.eyeAbove = f.perspective ? l.Side(f.centre + f.eyeDistance * f.toEye) >= 0 : up.dot(f.toEye) >= 0;
+    return l;
+}
+
 }  // namespace
 
 HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water) {
@@ -106,6 +156,11 @@ HullScene MakeHullScene(const HullDesign& d, std::optional<WaterPlane> water) {
     }
     s.centre = (lo + hi) / 2;
     s.radius = std::max((hi - lo).norm() / 2, 1e-6);
+    if (water) {
+        // A rectangle a little larger than the hull in plan.
+        const Eigen::Vector2d half(1.2 * s.radius, 0.8 * s.radius), centre(s.centre.x(), s.centre.y());
+        s.waterCells = WaterOutside(s.mesh, *water, {centre - half, centre + half, kWaterCells});
+    }
     return s;
 }
 
@@ -130,6 +185,14 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
     // is not covered by the broad faces that meet along it.
     std::vector<double> vertexDepth(s.mesh.vertices.size(), -INFINITY);
 
+    const Layers layers = MakeLayers(s, f);
+    std::vector<int> layer;  // of each primitive in `out`
+    layer.reserve(out.capacity());
+    auto add = [&](const ViewPrimitive& p, int l) {
+        out.push_back(p);
+        layer.push_back(l);
+    };
+
     for (const MeshTriangle& t : s.mesh.triangles) {
         const Vec3 area = AreaVector(s.mesh, t);
         const Vec3& a = s.mesh.vertices[t.v[0]];
@@ -138,64 +201,64 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
         if (t.panel == s.deckPanel) continue;
         // A face turned away from the eye is seen from inside the hull, through its open top.
         const bool outside = Faces(f, area, (a + b + c) / 3);
-        ViewPrimitive p;
-        double da, db, dc;
-        p.p[0] = Project(f, a, da);
-        p.p[1] = Project(f, b, db);
-        p.p[2] = Project(f, c, dc);
-        p.depth = (da + db + dc) / 3;
-        for (std::uint32_t v : t.v) vertexDepth[v] = std::max(vertexDepth[v], p.depth);
         const double lit = std::max(0.0, (outside ? 1.0 : -1.0) * area.normalized().dot(light));
+        ViewPrimitive p;
         p.colour = Shade(outside ? kHullPaint : kInsidePaint, 0.35 + 0.65 * lit);
-        out.push_back(p);
+        for (const std::vector<Vec3>& piece : layers.Cut({a, b, c})) {
+            // A fan of triangles over the piece (a quad where the water cuts a corner off).
+            for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+                double d[3];
+                p.p[0] = Project(f, piece[0], d[0]);
+                p.p[1] = Project(f, piece[k], d[1]);
+                p.p[2] = Project(f, piece[k + 1], d[2]);
+                p.depth = (d[0] + d[1] + d[2]) / 3;
+                for (std::uint32_t v : t.v) vertexDepth[v] = std::max(vertexDepth[v], p.depth);
+                add(p, layers.Of(piece));
+            }
+        }
     }
 
     const double lift = kLineLift * s.radius;
     for (const HullLine& line : s.lines) {
         for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
             if (line.points[i] == line.points[i + 1]) continue;
-            ViewPrimitive p;
-            p.corners = 2;
-            double d0, d1;
-            p.p[0] = Project(f, line.points[i], d0);
-            p.p[1] = Project(f, line.points[i + 1], d1);
-            p.depth = std::max(d0, d1);
+            // The faces along the segment's ends.
+            double faces = -INFINITY;
             for (std::size_t j : {i, i + 1})
                 if (line.vertices[j] >= 0)
-                    p.depth = std::max(p.depth, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
-            p.depth += lift;
-            p.colour = line.colour;
-            out.push_back(p);
-        }
-    }
-
-    if (s.water) {
-        // A rectangle a little larger than the hull in plan, on the water plane.
-        const double x0 = s.centre.x() - 1.2 * s.radius, x1 = s.centre.x() + 1.2 * s.radius;
-        const double y0 = s.centre.y() - 0.8 * s.radius, y1 = s.centre.y() + 0.8 * s.radius;
-        const double tanPitch = std::tan(s.water->pitch);
-        auto at = [&](double x, double y) { return Vec3(x, y, s.water->z + x * tanPitch); };
-        for (int i = 0; i < kWaterCells; ++i) {
-            for (int j = 0; j < kWaterCells; ++j) {
-                const double xa = x0 + (x1 - x0) * i / kWaterCells, xb = x0 + (x1 - x0) * (i + 1) / kWaterCells;
-                const double ya = y0 + (y1 - y0) * j / kWaterCells, yb = y0 + (y1 - y0) * (j + 1) / kWaterCells;
+                    faces = std::max(faces, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
+            for (const std::vector<Vec3>& piece : layers.Cut({line.points[i], line.points[i + 1]})) {
                 ViewPrimitive p;
-                p.corners = 4;
-                double d[4];
-                p.p[0] = Project(f, at(xa, ya), d[0]);
-                p.p[1] = Project(f, at(xb, ya), d[1]);
-                p.p[2] = Project(f, at(xb, yb), d[2]);
-                p.p[3] = Project(f, at(xa, yb), d[3]);
-                p.depth = (d[0] + d[1] + d[2] + d[3]) / 4;
-                p.colour = kWater;
-                p.alpha = kWaterAlpha;
-                out.push_back(p);
+                p.corners = 2;
+                double d0, d1;
+                p.p[0] = Project(f, piece[0], d0);
+                p.p[1] = Project(f, piece[1], d1);
+                p.depth = std::max({d0, d1, faces}) + lift;
+                p.colour = line.colour;
+                add(p, layers.Of(piece));
             }
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ViewPrimitive& a, const ViewPrimitive& b) { return a.depth < b.depth; });
-    return out;
+
+    for (const std::array<Vec3, 4>& cell : s.waterCells) {
+        ViewPrimitive p;
+        p.corners = 4;
+        double depth[4];
+        for (std::size_t k = 0; k < 4; ++k) p.p[k] = Project(f, cell[k], depth[k]);
+        p.depth = (depth[0] + depth[1] + depth[2] + depth[3]) / 4;
+        p.colour = kWater;
+        p.alpha = kWaterAlpha;
+        add(p, 1);
+    }
+    std::vector<std::size_t> order(out.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return layer[a] != layer[b] ? layer[a] < layer[b] : out[a].depth < out[b].depth;
+    });
+    std::vector<ViewPrimitive> sorted;
+    sorted.reserve(out.size());
+    for (std::size_t i : order) sorted.push_back(out[i]);
+    return sorted;
 }
 
 }  // namespace bravik

@@ -2,9 +2,11 @@
 // What a 3D view of the hull draws, without any toolkit: the open hull (no
 // deck) shaded by a light beside the eye, outside in light paint and inside
 // in a darker wood, its lines (keel, chines, sheer) on both sides in their
-// colours, and, when there is one, the waterline plane drawn see-through. A camera turns about the hull's centre; projecting the scene
-// gives flat primitives sorted from the back to the front, so a front end
-// only fills and strokes them in order (the painter's algorithm).
+// colours, and, when there is one, the waterline plane drawn see-through
+// around the hull (never inside it). A camera turns about the hull's
+// centre; projecting the scene gives flat primitives sorted from the back to
+// the front, so a front end only fills and strokes them in order (the
+// painter's algorithm).
 
 #include <array>
 #include <optional>
@@ -15,14 +17,9 @@
 #include "app/colour.h"
 #include "app/hull_design.h"
 #include "mesh/mesh.h"
+#include "mesh/water_outside.h"
 
 namespace bravik {
-
-// The plane Z = z + X·tan(pitch) of a hydrostatics result (metres, radians).
-struct WaterPlane {
-    double z = 0;
-    double pitch = 0;
-};
 
 struct HullLine {
     std::vector<Vec3> points;
@@ -35,8 +32,9 @@ struct HullScene {
     int deckPanel = -1;           // the mesh's deck cap, which the view leaves open
     std::vector<HullLine> lines;  // every line, on both sides
     std::optional<WaterPlane> water;
-    Vec3 centre = Vec3::Zero();  // of the hull's bounding box
-    double radius = 1;           // half its diagonal
+    std::vector<std::array<Vec3, 4>> waterCells;  // the water outside the hull, in pieces for the depth sort
+    Vec3 centre = Vec3::Zero();                   // of the hull's bounding box
+    double radius = 1;                            // half its diagonal
 };
 
 // Throws BravikError as BuildHullMesh does.

@@ -78,6 +78,18 @@ TEST(HullView, ShowsTheWaterPlaneAndTheLinesOnlyWhenAsked) {
     EXPECT_EQ(count(dry, 4), 0);
     EXPECT_GT(count(wet, 4), 0);
     EXPECT_GT(count(dry, 2), 0);  // the lines
+    // The water is drawn in one go: after every face under it, before every
+    // face above it (cut along it where a face crosses it), so no face seen
+    // through the open top is ever painted over with water.
+    for (const ViewPreset preset : {ViewPreset::plan, ViewPreset::perspective, ViewPreset::bodyPlan}) {
+        const auto v = ProjectScene(MakeHullScene(d, WaterPlane{0.05, 0.01}), PresetCamera(preset), 600, 400);
+        auto water = [](const ViewPrimitive& p) { return p.corners == 4; };
+        const auto first = std::find_if(v.begin(), v.end(), water);
+        const auto last = std::find_if(v.rbegin(), v.rend(), water).base();
+        EXPECT_TRUE(std::all_of(first, last, water));
+        EXPECT_GT(count({v.begin(), first}, 3), 0);
+        EXPECT_GT(count({last, v.end()}, 3), 0);
+    }
     const std::string svg = ViewSvg(wet, 600, 400);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
     EXPECT_NE(svg.find("fill-opacity"), std::string::npos);
