@@ -16,8 +16,9 @@ constexpr Colour kHullPaint = Rgb(236, 226, 200);    // outside: light paint
 constexpr Colour kInsidePaint = Rgb(214, 168, 108);  // inside: varnished wood
 constexpr Colour kWater = Rgb(40, 110, 200);
 constexpr double kWaterAlpha = 0.35;
-constexpr int kWaterCells = 16;     // the plane is cut into cells so that it sorts with the faces
-constexpr double kLineLift = 1e-3;  // of the radius: lines sort just in front of their faces
+constexpr int kWaterCells = 16;         // the plane is cut into cells so that it sorts with the faces
+constexpr double kCrossingOverlap = 3;  // pixels
+constexpr double kLineLift = 1e-3;      // of the radius: lines sort just in front of their faces
 
 Colour Shade(Colour c, double light) {
     auto ch = [&](int shift) { return std::clamp(static_cast<int>(((c >> shift) & 255) * light + 0.5), 0, 255); };
@@ -227,7 +228,17 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
             for (std::size_t j : {i, i + 1})
                 if (line.vertices[j] >= 0)
                     faces = std::max(faces, vertexDepth[static_cast<std::size_t>(line.vertices[j])]);
-            for (const std::vector<Vec3>& piece : layers.Cut({line.points[i], line.points[i + 1]})) {
+            const auto pieces = layers.Cut({line.points[i], line.points[i + 1]});
+            for (std::vector<Vec3> piece : pieces) {
+                const int l = layers.Of(piece);
+                if (pieces.size() == 2 && l == 2) {
+                    // The piece on the eye's side reaches a little past the
+                    // water, over the faces cut beside the piece beyond it.
+                    const std::size_t atWater =
+                        std::abs(layers.Side(piece[0])) < std::abs(layers.Side(piece[1])) ? 0 : 1;
+                    const Vec3 away = piece[atWater] - piece[1 - atWater];
+                    if (away.norm() > 0) piece[atWater] += away.normalized() * (kCrossingOverlap / f.scale);
+                }
                 ViewPrimitive p;
                 p.corners = 2;
                 double d0, d1;
@@ -235,7 +246,7 @@ std::vector<ViewPrimitive> ProjectScene(const HullScene& s, const ViewCamera& ca
                 p.p[1] = Project(f, piece[1], d1);
                 p.depth = std::max({d0, d1, faces}) + lift;
                 p.colour = line.colour;
-                add(p, layers.Of(piece));
+                add(p, l);
             }
         }
     }
