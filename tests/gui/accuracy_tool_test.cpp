@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
-#include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +17,7 @@
 #include "accuracy/deviation_picture.h"
 #include "cli/script_words.h"
 #include "cli/session.h"
+#include "desktop_program_fixture.h"
 #include "gui/accuracy_window.h"
 #include "gui/board_window.h"
 #include "gui/desktop_program.h"
@@ -59,68 +53,18 @@ int PixelsOf(const QImage& image, Colour c, QRect area = {}) {
     return n;
 }
 
-class AccuracyToolTest : public ::testing::Test {
+class AccuracyToolTest : public testing::DesktopProgramTest {
 protected:
-    void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        // Settings of this test alone: ctest runs the tests side by side.
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-accuracy-test-%1-%2")
-                                                 .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                                                 .arg(QCoreApplication::applicationPid()));
-        QSettings().clear();
-        program_ = std::make_unique<DesktopProgram>(dialogs_);
-        program_->Start();
-    }
-    void TearDown() override {
-        program_.reset();
-        QFile::remove(QSettings().fileName());
-    }
-
-    BoardWindow& Board() { return *static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
-    template <class W = QWidget>
-    W* Find(Form form, const std::string& name) {
-        W* w = program_->Window(form)->findChild<W*>(QString::fromStdString(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void Press(Form form, const std::string& name) { Find<QPushButton>(form, name)->click(); }
-    void Trigger(const std::string& name) {
-        QAction* a = Board().Action(name);
-        ASSERT_NE(a, nullptr) << name;
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
-    // Presses `open` on the board, then `inside` once `form` is open modally.
-    void Modal(Form form, const std::function<void()>& open, const std::function<void()>& inside) {
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != program_->Window(form)) return;
-            poll.stop();
-            inside();
-        });
-        poll.start();
-        open();
-        ASSERT_FALSE(program_->Visible(form));
-    }
-    // The default hull, or the twisted one, with its planks as they stand.
+    // The default hull, or the twisted one, with its bottom validated.
     void CreateHull(bool twisted = false) {
-        Modal(
+        if (!twisted) return CreateDefaultHull();
+        WithModal(
             Form::bouchain1, [&] { Press(Form::menu2, "Create"); },
             [&] {
-                if (twisted)
-                    for (const auto& [box, text] : kTwistedBottom) {
-                        auto* edit = Find<QLineEdit>(Form::bouchain1, box);
-                        edit->selectAll();
-                        QTest::keyClicks(edit, text);
-                    }
+                for (const auto& [box, text] : kTwistedBottom) Type(Form::bouchain1, box, text);
                 Press(Form::bouchain1, "Valider");
             });
-    }
-    void ValidatePlanks() {
-        Modal(
-            Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        ASSERT_FALSE(program_->Visible(Form::bouchain1));
     }
     AccuracyWindow* OpenReport() {
         Trigger("tmenu_Accuracy");
@@ -143,9 +87,6 @@ protected:
         if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
             w->grab().save(QString::fromStdString(std::string(dir) + "/" + file));
     }
-
-    bravik::testing::ScriptedDialogs dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
 };
 
 TEST_F(AccuracyToolTest, ReportWindowListsEveryPanelWithTheNumbersOfTheCli) {
@@ -183,14 +124,13 @@ TEST_F(AccuracyToolTest, ReportWindowListsEveryPanelWithTheNumbersOfTheCli) {
     EXPECT_EQ(PanelRows(w)[0]->text(8), bottomRadius);
     EXPECT_TRUE(Sentence(w, 0)->text(0).contains("Se pose sur la coque telle que découpée"));
     Grab(w, "accuracy_fr.png");
-    Modal(
+    WithModal(
         Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
         [&] {
-            auto* length = Find<QLineEdit>(Form::bouchain1, "Text1_0");
-            length->selectAll();
-            QTest::keyClicks(length, "5");
+            Type(Form::bouchain1, "Text1_0", "5");
             Press(Form::bouchain1, "Valider");
         });
+    ASSERT_FALSE(program_->Visible(Form::bouchain1));
     EXPECT_NE(PanelRows(w)[0]->text(8), bottomRadius);
     EXPECT_EQ(PanelRows(w).size(), 1u) << "with the bottom alone, the bottom alone";
 }

@@ -86,28 +86,38 @@ protected:
         QTest::keyClicks(box, text);
     }
     void Trigger(const std::string& name) {
-        auto* board = static_cast<BoardWindow*>(program_->Window(Form::dessin));
-        QAction* a = board->Action(name);
+        QAction* a = Board().Action(name);
         ASSERT_NE(a, nullptr) << name;
         ASSERT_TRUE(a->isEnabled()) << name;
         a->trigger();
     }
 
+    BoardWindow& Board() const { return *static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
+
     // Runs `trigger`, which must open `form` modally, and `inside` once it is open.
     void WithModal(Form form, const std::function<void()>& trigger, const std::function<void()>& inside) {
+        EXPECT_TRUE(WhenModal([&](QWidget* w) { return program_->Visible(form) && w == program_->Window(form); },
+                              trigger, [&](QWidget*) { inside(); }))
+            << FormName(form) << " never opened modally";
+    }
+    // Runs `trigger` and, once a modal window `is` accepts opens, `inside`
+    // with it. Whether it opened.
+    [[nodiscard]] bool WhenModal(const std::function<bool(QWidget*)>& is, const std::function<void()>& trigger,
+                                 const std::function<void(QWidget*)>& inside) {
         bool ran = false;
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!program_->Visible(form) || QApplication::activeModalWidget() != program_->Window(form)) return;
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !is(w)) return;
             poll.stop();
             ran = true;
-            inside();
+            inside(w);
         });
         poll.start();
         trigger();
         poll.stop();
-        EXPECT_TRUE(ran) << FormName(form) << " never opened modally";
+        return ran;
     }
 
     // "Create a hull", then Validation on the bottom screen with its defaults.

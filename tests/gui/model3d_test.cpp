@@ -3,25 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <QAction>
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <sstream>
 
 #include "cli/session.h"
@@ -71,69 +63,19 @@ int WoodPixels(const QImage& image) {
     return n;
 }
 
-class Model3dTest : public ::testing::Test {
+class Model3dTest : public testing::DesktopProgramTest {
 protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("BravikTest"));
-        QCoreApplication::setApplicationName(QStringLiteral("bravik-test-model3d"));
-        QSettings().clear();
-        dir_ = fs::temp_directory_path() / ("bravik-model3d-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        program_ = std::make_unique<DesktopProgram>(dialogs_);
-        program_->Start();
-        // "Create a hull", then the bottom and the side planks validated as they stand.
-        WithModal(
-            Form::bouchain1, [&] { Press(Form::menu2, "Create"); }, [&] { Press(Form::bouchain1, "Valider"); });
-        WithModal(
-            Form::bouchain2, [&] { Press(Form::dessin, "Command1_1"); }, [&] { Press(Form::bouchain2, "Valider"); });
+        DesktopProgramTest::SetUp();
+        CreateDefaultHull();
+        ValidatePlanks();
     }
-    void TearDown() override {
-        program_.reset();
-        fs::remove_all(dir_);
-    }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    BoardWindow& Board() const { return *static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
 
     template <class W = QWidget>
     static W* Child(QWidget* parent, const char* name) {
         W* w = parent->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-    void Press(Form form, const char* name) { Child<QPushButton>(program_->Window(form), name)->click(); }
-    void Trigger(const char* name) {
-        QAction* a = Board().Action(name);
-        ASSERT_NE(a, nullptr) << name;
-        ASSERT_TRUE(a->isEnabled()) << name;
-        a->trigger();
-    }
-
-    // Runs `trigger`, which must open `form` modally, and `inside` once it is open.
-    void WithModal(Form form, const std::function<void()>& trigger, const std::function<void()>& inside) {
-        WhenModal([&](QWidget* w) { return program_->Visible(form) && w == program_->Window(form); }, trigger,
-                  [&](QWidget*) { inside(); });
-    }
-    // Runs `trigger` and, once a modal window `is` accepts opens, `inside` with it.
-    void WhenModal(const std::function<bool(QWidget*)>& is, const std::function<void()>& trigger,
-                   const std::function<void(QWidget*)>& inside) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !is(w)) return;
-            poll.stop();
-            ran = true;
-            inside(w);
-        });
-        poll.start();
-        trigger();
-        poll.stop();
-        EXPECT_TRUE(ran) << "the modal window never opened";
     }
 
     // The 3D view window, opened from Tools ▸ 3D view.
@@ -153,22 +95,20 @@ protected:
     // (std::nullopt: cancel it), the file dialog answering `path`.
     void SaveModel(std::optional<std::string> path, const char* form, double thickness, double scale) {
         if (path) dialogs_.Answer(*path);
-        WhenModal([](QWidget* w) { return w->objectName() == "model3d_options"; }, [&] { Trigger("fmenu_S_Model3D"); },
-                  [&](QWidget* w) {
-                      if (!form) {
-                          static_cast<QDialog*>(w)->reject();
-                          return;
-                      }
-                      Child<QRadioButton>(w, form)->click();
-                      Child<QDoubleSpinBox>(w, "thickness")->setValue(thickness);
-                      Child<QDoubleSpinBox>(w, "scale")->setValue(scale);
-                      static_cast<QDialog*>(w)->accept();
-                  });
+        EXPECT_TRUE(WhenModal(
+            IsOptions, [&] { Trigger("fmenu_S_Model3D"); },
+            [&](QWidget* w) {
+                if (!form) {
+                    static_cast<QDialog*>(w)->reject();
+                    return;
+                }
+                Child<QRadioButton>(w, form)->click();
+                Child<QDoubleSpinBox>(w, "thickness")->setValue(thickness);
+                Child<QDoubleSpinBox>(w, "scale")->setValue(scale);
+                static_cast<QDialog*>(w)->accept();
+            }));
     }
-
-    fs::path dir_;
-    ScriptedDialogs dialogs_;
-    std::unique_ptr<DesktopProgram> program_;
+    static bool IsOptions(QWidget* w) { return w->objectName() == "model3d_options"; }
 };
 
 TEST_F(Model3dTest, TheViewShowsTheShadedHullWithItsLinesInTheirColours) {
@@ -269,13 +209,14 @@ TEST_F(Model3dTest, SaveWritesTheBytesOfTheCommandLineExport) {
     ASSERT_EQ(dialogs_.requests.size(), 2u);
     EXPECT_FALSE(ReadFile(Path("Boat.GLB")).empty());
     dialogs_.Answer(std::nullopt);
-    WhenModal([](QWidget* w) { return w->objectName() == "model3d_options"; }, [&] { Trigger("fmenu_S_Model3D"); },
-              [&](QWidget* w) {
-                  EXPECT_TRUE(Child<QRadioButton>(w, "form_solid")->isChecked());
-                  EXPECT_FALSE(Child<QDoubleSpinBox>(w, "thickness")->isEnabled());
-                  EXPECT_EQ(Child<QDoubleSpinBox>(w, "scale")->value(), 10);
-                  static_cast<QDialog*>(w)->accept();
-              });
+    EXPECT_TRUE(WhenModal(
+        IsOptions, [&] { Trigger("fmenu_S_Model3D"); },
+        [&](QWidget* w) {
+            EXPECT_TRUE(Child<QRadioButton>(w, "form_solid")->isChecked());
+            EXPECT_FALSE(Child<QDoubleSpinBox>(w, "thickness")->isEnabled());
+            EXPECT_EQ(Child<QDoubleSpinBox>(w, "scale")->value(), 10);
+            static_cast<QDialog*>(w)->accept();
+        }));
     ASSERT_EQ(dialogs_.requests.size(), 3u);
     EXPECT_EQ(dialogs_.requests[2].fileName, "Boat.glb");
     EXPECT_TRUE(dialogs_.messages.empty());

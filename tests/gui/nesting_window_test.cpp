@@ -3,24 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "cli/script_words.h"
@@ -56,17 +50,11 @@ class NestingWindowTest : public testing::DesktopProgramTest {
 protected:
     void SetUp() override {
         DesktopProgramTest::SetUp();
-        // "Create a hull" and the side planks, each validated as it stands.
-        WithModal(
-            Form::bouchain1, [&] { Click(program_->Window(Form::menu2), "Create"); },
-            [&] { Click(program_->Window(Form::bouchain1), "Valider"); });
-        WithModal(
-            Form::bouchain2, [&] { Click(program_->Window(Form::dessin), "Command1_1"); },
-            [&] { Click(program_->Window(Form::bouchain2), "Valider"); });
+        CreateDefaultHull();
+        ValidatePlanks();
     }
 
-    BoardWindow* Board() const { return static_cast<BoardWindow*>(program_->Window(Form::dessin)); }
-    NestingWindow* Window() const { return Board()->findChild<NestingWindow*>(QStringLiteral("nesting")); }
+    NestingWindow* Window() const { return Board().findChild<NestingWindow*>(QStringLiteral("nesting")); }
     template <class W>
     W* Child(const char* name) const {
         W* w = Window()->findChild<W*>(QString::fromLatin1(name));
@@ -230,13 +218,13 @@ TEST_F(NestingWindowTest, ALayoutIsMarkedOutOfDateWhenTheHullChangesAndFollowsTh
 
     // A longer bottom: new lines, so the layout shown no longer fits the hull.
     WithModal(
-        Form::bouchain1, [&] { Click(program_->Window(Form::dessin), "Command1_0"); },
+        Form::bouchain1, [&] { Press(Form::dessin, "Command1_0"); },
         [&] {
             auto* length = program_->Window(Form::bouchain1)->findChild<QLineEdit*>(QStringLiteral("Text1_0"));
             ASSERT_NE(length, nullptr);
             length->selectAll();
             QTest::keyClicks(length, QStringLiteral("5.5"));
-            Click(program_->Window(Form::bouchain1), "Valider");
+            Press(Form::bouchain1, "Valider");
         });
     EXPECT_TRUE(Window()->Stale());
     Grab("nesting_stale.png");
