@@ -3,14 +3,12 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "accuracy/accuracy_report.h"
 #include "app/error.h"
 #include "gui/desktop_program.h"
+#include "gui/screen_fit.h"
 
 namespace bravik::gui {
 
@@ -70,8 +69,11 @@ void AccuracyWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool AccuracyWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The label's own width, once the layout has given it one, is the exact one.
-    if (watched == intro_ && event->type() == QEvent::Resize) FitIntro(intro_->width());
+    // A label's own width, once the layout has given it one, is the exact one.
+    if (event->type() == QEvent::Resize) {
+        if (watched == intro_) FitIntro(intro_->width());
+        if (watched == tableLabel_) FitLabel(tableLabel_, tableLabel_->width());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -79,11 +81,21 @@ void AccuracyWindow::FitIntro(int width) {
     const QMargins margins = layout()->contentsMargins();
     // A character's width to spare, so that the wrap measured from the
     // window never takes fewer lines than the one the label paints.
-    const int room =
-        width > 0 ? width : this->width() - margins.left() - margins.right() - intro_->fontMetrics().averageCharWidth();
-    const int height = intro_->heightForWidth(room);
-    if (height <= 0 || height == intro_->height()) return;
-    intro_->setFixedHeight(height);
+    FitLabel(intro_, width > 0
+                         ? width
+                         : this->width() - margins.left() - margins.right() - intro_->fontMetrics().averageCharWidth());
+}
+
+void AccuracyWindow::FitLabel(QLabel* label, int width) {
+    // A label never answers a height below its minimum: measure without it.
+    const int fitted = label->minimumHeight();
+    label->setMinimumHeight(0);
+    const int height = label->heightForWidth(width);
+    if (height <= 0 || (fitted == height && label->maximumHeight() == height)) {
+        label->setMinimumHeight(fitted);
+        return;
+    }
+    label->setFixedHeight(height);
     layout()->activate();
 }
 
@@ -112,7 +124,10 @@ AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, Accurac
     layout->addWidget(tree_, 1);
 
     limits_ = new QGroupBox(this);
-    auto* limitsLayout = new QHBoxLayout(limits_);
+    // The limits beside the bend table, and under both, across the whole
+    // width, how to write the table and what is wrong with it.
+    auto* limitsLayout = new QVBoxLayout(limits_);
+    auto* limitsRow = new QHBoxLayout;
     auto* grid = new QGridLayout;
     fairLabel_ = new QLabel(limits_);
     notDevelopableLabel_ = new QLabel(limits_);
@@ -139,12 +154,13 @@ AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, Accurac
     defaults_->setAutoDefault(false);
     grid->addWidget(defaults_, 2, 0);
     grid->setRowStretch(3, 1);
-    limitsLayout->addLayout(grid);
+    limitsRow->addLayout(grid);
 
-    auto* tableColumn = new QVBoxLayout;
     tableLabel_ = new QLabel(limits_);
+    tableLabel_->setObjectName(QStringLiteral("bendHelp"));
     tableLabel_->setWordWrap(true);
-    tableLabel_->setMinimumHeight(tableLabel_->fontMetrics().lineSpacing() * 2 + 4);
+    tableLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    tableLabel_->installEventFilter(this);
     table_ = new QPlainTextEdit(limits_);
     table_->setObjectName(QStringLiteral("bendTable"));
     table_->setTabChangesFocus(true);
@@ -153,10 +169,12 @@ AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, Accurac
     problem_->setObjectName(QStringLiteral("problem"));
     problem_->setWordWrap(true);
     problem_->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0);"));
-    tableColumn->addWidget(tableLabel_);
-    tableColumn->addWidget(table_);
-    tableColumn->addWidget(problem_);
-    limitsLayout->addLayout(tableColumn, 1);
+    limitsRow->addWidget(table_, 1);
+    limitsLayout->addLayout(limitsRow);
+    limitsLayout->addWidget(tableLabel_);
+    limitsLayout->addWidget(problem_);
+    // The report takes any height to spare; the limits only what they need.
+    limits_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(limits_);
 
     for (QDoubleSpinBox* box : {fairMm_, fairPerMille_, notDevelopableMm_, notDevelopablePerMille_})
@@ -173,10 +191,8 @@ AccuracyWindow::AccuracyWindow(QWidget* parent, DesktopProgram& program, Accurac
     });
 
     ShowPreferences();
-    // Wide enough for every column on a common screen, never wider than it.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableSize() : QSize(1480, 640);
-    resize(std::min(1480, room.width()), std::min(640, room.height()));
+    // Wide enough for every column on a common screen.
+    ResizeWithinScreen(this, {1480, 640});
 }
 
 void AccuracyWindow::Open() {
@@ -324,6 +340,7 @@ void AccuracyWindow::Captions() {
                    "fil  rayon en travers », en mm ; entre deux lignes les rayons sont interpolés.",
                    "Bend table: one line per thickness, \"thickness  radius along the face grain  "
                    "radius across it\", in mm; between two lines the radii are interpolated.")));
+    FitLabel(tableLabel_, tableLabel_->width());
 }
 
 void AccuracyWindow::FillReport() {

@@ -48,6 +48,8 @@ private:
     // Gives the explanation the height its wrapped text needs at `width`
     // (by default the window's), so that no line of it is cut off.
     void FitIntro(int width = 0);
+    // Gives a wrapped label the height its text needs at `width`.
+    void FitLabel(QLabel* label, int width);
     void Recompute();
     void Captions();
     void FillReport();

@@ -8,6 +8,7 @@
 #include "app/program_name.h"
 #include "gui/desktop_program.h"
 #include "gui/hull_view_widget.h"
+#include "gui/screen_fit.h"
 
 namespace bravik::gui {
 
@@ -54,7 +55,7 @@ HullViewWindow::HullViewWindow(DesktopProgram& program, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
-    resize(900, 600);
+    ResizeWithinScreen(this, {900, 600});
     // Captions before the first layout, so that no button starts clipped.
     SetCaptions();
     connect(&program_, &DesktopProgram::Refreshed, this, &HullViewWindow::Sync);

@@ -19,6 +19,7 @@
 #include "gui/desktop_program.h"
 #include "gui/nesting_settings_store.h"
 #include "gui/nesting_view.h"
+#include "gui/screen_fit.h"
 #include "nesting/nesting_error.h"
 #include "nesting/nesting_words.h"
 
@@ -59,7 +60,7 @@ QComboBox* Combo(QWidget* parent, const char* name, int entries) {
 
 NestingWindow::NestingWindow(DesktopProgram& program) : QWidget(nullptr, Qt::Window), program_(program) {
     setObjectName(QStringLiteral("nesting"));
-    resize(1200, 900);
+    ResizeWithinScreen(this, {1200, 900});
 
     sheetSize_ = Combo(this, "sheetSize", 4);
     for (int i = 0; i < kOtherSize; ++i)

@@ -156,7 +156,10 @@ TEST_F(AccuracyToolTest, LimitsAndBendTableChangeTheVerdictsAtOnceAndAreRemember
 
     // Limits out of order are refused with a word, the report stays.
     fairMm->setValue(30);
-    EXPECT_FALSE(w->findChild<QLabel*>(QStringLiteral("problem"))->text().isEmpty());
+    auto* problem = w->findChild<QLabel*>(QStringLiteral("problem"));
+    EXPECT_FALSE(problem->text().isEmpty());
+    EXPECT_GE(problem->height(), problem->heightForWidth(problem->width())) << "the whole message shows";
+    Grab(w, "accuracy_refused_en.png");
     EXPECT_EQ(PanelRows(w)[1]->text(1), "forced");
     EXPECT_EQ(QSettings().value("accuracy/fairMm").toDouble(), 2);
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <cstdlib>
 
 #include "desktop_program_fixture.h"
 
@@ -58,15 +59,23 @@ std::vector<std::string> Clipped(QWidget* window) {
 class WindowLookTest : public DesktopProgramTest, public ::testing::WithParamInterface<int> {
 protected:
     // Checks `form`'s window as it stands and grabs it as NAME-LANGUAGE.png.
-    void Look(Form form, const std::string& name) {
-        QWidget* window = program_->Window(form);
+    void Look(Form form, const std::string& name) { Look(program_->Window(form), name); }
+    void Look(QWidget* window, const std::string& name) {
+        ASSERT_NE(window, nullptr) << name;
         ASSERT_TRUE(window->isVisible()) << name;
         for (const std::string& clipped : Clipped(window)) ADD_FAILURE() << name << ": " << clipped;
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
         EXPECT_LE(window->frameGeometry().width(), screen.width()) << name;
         EXPECT_LE(window->frameGeometry().height(), screen.height()) << name;
         EXPECT_FALSE(window->windowTitle().trimmed().isEmpty()) << name << " has no caption";
-        Grab(form, name + (GetParam() == kFrench ? "-fr.png" : "-en.png"));
+        if (const char* dir = std::getenv("BRAVIK_GUI_GRAB"))
+            window->grab().save(QString::fromStdString(std::string(dir) + "/" + name +
+                                                       (GetParam() == kFrench ? "-fr.png" : "-en.png")));
+    }
+    // The Tools menu's window of this name, opened by `action`.
+    QWidget* OpenTool(const std::string& action, const char* name) {
+        Trigger(action);
+        return Board().findChild<QWidget*>(QString::fromLatin1(name));
     }
 };
 
@@ -107,6 +116,10 @@ TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
     Look(Form::hydro1, "hydro1-displacement");
     Press(Form::mass1, "Calcul1");
     Look(Form::mass1, "mass1");
+    // The tool windows beside the board, at the size they open with.
+    Look(OpenTool("tmenu_Accuracy", "accuracy"), "accuracy");
+    Look(OpenTool("tmenu_Nesting", "nesting"), "nesting");
+    Look(OpenTool("tmenu_View3D", "view3d"), "view3d");
 }
 
 TEST_F(DesktopProgramTest, ADarkDesktopThemeLeavesTheDrawingAndTheBoxColoursAlone) {
