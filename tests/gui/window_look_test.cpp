@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,12 @@ TEST_P(WindowLookTest, EveryWindowShowsItsCaptionsWhole) {
     Look(OpenTool("tmenu_Accuracy", "accuracy"), "accuracy");
     Look(OpenTool("tmenu_Nesting", "nesting"), "nesting");
     Look(OpenTool("tmenu_View3D", "view3d"), "view3d");
+    EXPECT_TRUE(WhenModal([](QWidget* w) { return w->objectName() == "model3d_options"; },
+                          [&] { Trigger("fmenu_S_Model3D"); },
+                          [&](QWidget* w) {
+                              Look(w, "model3d_options");
+                              static_cast<QDialog*>(w)->reject();
+                          }));
 }
 
 TEST_F(DesktopProgramTest, ADarkDesktopThemeLeavesTheDrawingAndTheBoxColoursAlone) {
