@@ -32,8 +32,8 @@ struct Trial {
     std::vector<Placement> placements;  // blank indices local to this trial
 };
 
-std::vector<Placement> PlaceWithLibrary(const std::vector<NestPart>& parts, const std::vector<int>& group,
-                                        double blankLength, const StockSettings& stock, Strategy strategy) {
+std::vector<Placement> LibraryPlacements(const std::vector<NestPart>& parts, const std::vector<int>& group,
+                                         double blankLength, const StockSettings& stock, Strategy strategy) {
     std::vector<nest2d::Piece> pieces;
     for (int index : group) {
         nest2d::Piece piece;
@@ -75,7 +75,7 @@ Trial RunTrial(const std::vector<NestPart>& parts, const std::vector<int>& group
     const double blankLength = BlankLength(stock, thickness, blankSheets);
     const bool drop = strategy == Strategy::DropLowestTop || strategy == Strategy::DropLeastWaste;
     const std::vector<Placement> places = drop ? Drop(parts, group, thickness, blankSheets - fewest, stock, strategy)
-                                               : PlaceWithLibrary(parts, group, blankLength, stock, strategy);
+                                               : LibraryPlacements(parts, group, blankLength, stock, strategy);
     if (places.empty()) return {};
 
     Trial trial;
